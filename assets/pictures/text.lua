@@ -1,0 +1,16 @@
+-- One small atlas of texts for each language.
+
+local caption = require "interface.caption"
+
+local BOXES = {
+    rateus = {w = 510, h = 126, size = 42},
+    problems = {w = 430, h = 44, size = 26},
+    adstime = {w = 600, h = 76, size = 44},
+}
+
+for _, language in ipairs((require "interface.languages")) do
+    atlas("txt_" .. language.code .. "_atlas")
+    for name, box in pairs(BOXES) do
+        sprite(name, caption(language[name], language, box), {trim = false})
+    end
+end
