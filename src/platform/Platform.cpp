@@ -1,0 +1,69 @@
+#include "platform/Platform.h"
+
+#include "platform/Assets.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/services/Services.h"
+#include "platform/sound/Mixer.h"
+#include "platform/stage/Stage.h"
+#include "platform/stage/Tweens.h"
+
+#include <algorithm>
+
+namespace pelvorn {
+
+namespace {
+
+Platform* current = nullptr;
+
+bool isOutboundAddress(std::string_view address) {
+    const auto isControl = [](unsigned char character) { return character < ' '; };
+    return (address.starts_with("https://") || address.starts_with("mailto:")) &&
+           std::ranges::none_of(address, isControl);
+}
+
+} // namespace
+
+Platform::Platform(Settings settings, Host& host)
+    : settings_(std::move(settings)), host_(host), random_(settings_.seed), assets_(std::make_unique<Assets>()),
+      tweens_(std::make_unique<Tweens>(host)), mixer_(std::make_unique<Mixer>()), gpu_(std::make_unique<Gpu>(events_)),
+      stage_(std::make_unique<Stage>(settings_.stageWidth, settings_.stageHeight, gpu_->pointer())) {
+    if (current) {
+        throw std::logic_error("there is already a platform");
+    }
+    current = this;
+    if (settings_.services) {
+        services_ = std::make_unique<Services>(*this);
+    }
+}
+
+Platform::~Platform() {
+    // What these hold may still call on the platform as it goes.
+    services_.reset();
+    stage_->removeAllChildren();
+    current = nullptr;
+}
+
+void Platform::frame() {
+    stage_->input().deliver();
+    events_.deliver();
+    mixer_->beginFrame();
+    tweens_->step();
+    stage_->onEnterFrame.emit();
+    gpu_->endFrame();
+}
+
+void Platform::openAddress(const std::string& address) {
+    if (!isOutboundAddress(address)) {
+        throw std::invalid_argument("not an https or mailto address: " + address);
+    }
+    host_.openAddress(address);
+}
+
+Platform& platform() {
+    if (!current) {
+        throw std::logic_error("there is no platform");
+    }
+    return *current;
+}
+
+} // namespace pelvorn

@@ -1,0 +1,182 @@
+#include "platform/script/LuaRuntime.h"
+
+#include "platform/Log.h"
+
+#include <cstdlib>
+
+#include <lua.hpp>
+
+namespace pelvorn {
+
+namespace {
+
+/// For one run or one hook. Laying out a world takes a few hundredths of it. Counting instructions, not time, keeps a
+/// run repeatable.
+constexpr std::int64_t INSTRUCTION_BUDGET = 10'000'000;
+constexpr int INSTRUCTIONS_PER_CHECK = 100;
+/// Building a long text is one instruction, so it is paid for by the byte.
+constexpr std::size_t BYTES_PER_INSTRUCTION = 32;
+constexpr std::size_t MEMORY_LIMIT = std::size_t{16} << 20;
+
+/// Finalisers, and handlers of an error raised by the budget check, run with that check switched off; so there are
+/// no finalisers, and a handler runs after the unwinding.
+constexpr const char* SANDBOX = R"(
+    local load, pcall, setmetatable, rawget, type, error = load, pcall, setmetatable, rawget, type, error
+    dofile, loadfile, collectgarbage, warn, string.dump = nil
+
+    function _G.load(chunk, name, _, ...)
+        return load(chunk, name, "t", ...)
+    end
+
+    function _G.setmetatable(object, metatable)
+        if type(metatable) == "table" and rawget(metatable, "__gc") ~= nil then
+            error("scripts cannot have finalisers", 2)
+        end
+        return setmetatable(object, metatable)
+    end
+
+    local function handle(handler, success, ...)
+        if success then return true, ... end
+        return false, handler((...))
+    end
+    function _G.xpcall(body, handler, ...)
+        return handle(handler, pcall(body, ...))
+    end
+
+    local rep = string.rep
+    function string.rep(text, count, separator)
+        if text == "" and (separator or "") == "" then return "" end
+        return rep(text, count, separator)
+    end
+)";
+
+void checkBudget(lua_State* lua, lua_Debug* /*where*/) {
+    LuaRuntime::of(lua).charge(lua, INSTRUCTIONS_PER_CHECK);
+}
+
+int printToTrace(lua_State* lua) {
+    std::string line;
+    for (int i = 1, count = lua_gettop(lua); i <= count; ++i) {
+        line.append(i > 1 ? "\t" : "") += luaL_tolstring(lua, i, nullptr);
+        lua_pop(lua, 1);
+    }
+    LuaRuntime::of(lua).charge(lua, std::ssize(line) + INSTRUCTIONS_PER_CHECK);
+    trace("{}", line);
+    return 0;
+}
+
+std::string errorText(lua_State* lua) {
+    return lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1)
+                                            : fmt::format("error with a {} value", luaL_typename(lua, -1));
+}
+
+} // namespace
+
+LuaRuntime::LuaRuntime(LuaState::Trust trust, LuaState::ErrorHandler handler)
+    : onCallbackError(std::move(handler)), isLimited_(trust == LuaState::Trust::Sandbox),
+      lua_(lua_newstate(allocate, this)) {
+    if (!lua_) {
+        throw std::bad_alloc();
+    }
+    if (isLimited_) {
+        openSandbox();
+    } else {
+        luaL_openlibs(lua_);
+    }
+    luaL_loadstring(lua_, "math.randomseed(1)"); // Lua seeds itself from the clock.
+    lua_call(lua_, 0, 0);
+}
+
+LuaRuntime::~LuaRuntime() {
+    lua_close(lua_);
+}
+
+LuaRuntime& LuaRuntime::of(lua_State* lua) {
+    void* runtime = nullptr;
+    lua_getallocf(lua, &runtime);
+    return *static_cast<LuaRuntime*>(runtime);
+}
+
+LuaState::Result LuaRuntime::protect(const std::function<ValueList(lua_State*)>& body) {
+    const auto keptOpen = shared_from_this();
+    if (!lua_checkstack(lua_, 2)) {
+        return {false, {{std::string("stack overflow")}}};
+    }
+    if (depth_ == 0 && isLimited_) {
+        budget_ = INSTRUCTION_BUDGET;
+        lua_sethook(lua_, checkBudget, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
+    }
+
+    LuaState::Result result;
+    std::function<int()> call = [&] {
+        result.values = body(lua_);
+        return 0;
+    };
+    lua_pushcfunction(lua_, [](lua_State* lua) {
+        const auto& work = *static_cast<std::function<int()>*>(lua_touserdata(lua, 1));
+        lua_pop(lua, 1);
+        return raisingErrors(lua, work);
+    });
+    lua_pushlightuserdata(lua_, &call);
+    ++depth_;
+    result.success = lua_pcall(lua_, 1, 0, 0) == LUA_OK;
+    --depth_;
+    if (!result.success) {
+        result.values = {{errorText(lua_)}};
+        lua_pop(lua_, 1);
+    }
+    return result;
+}
+
+void LuaRuntime::charge(lua_State* lua, std::int64_t instructions) {
+    budget_ -= instructions;
+    if (isLimited_ && budget_ < 0) {
+        // From now on every instruction fails, so that `pcall` in a loop cannot keep the script alive.
+        lua_sethook(lua, checkBudget, LUA_MASKCOUNT, 1);
+        luaL_error(lua, "the script ran for too long");
+    }
+}
+
+void* LuaRuntime::allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& self = *static_cast<LuaRuntime*>(runtime);
+    const std::size_t others = self.bytes_ - (block ? oldSize : 0);
+    if (newSize == 0) {
+        std::free(block);
+        self.bytes_ = others;
+        return nullptr;
+    }
+    if (self.isLimited_ && newSize > MEMORY_LIMIT - others) {
+        self.budget_ -= MEMORY_LIMIT / BYTES_PER_INSTRUCTION; // A refusal costs a full collection.
+        return nullptr;
+    }
+    void* resized = std::realloc(block, newSize);
+    if (resized) {
+        self.bytes_ = others + newSize;
+        self.budget_ -= static_cast<std::int64_t>(newSize / BYTES_PER_INSTRUCTION);
+    }
+    return resized;
+}
+
+void LuaRuntime::openSandbox() {
+    constexpr luaL_Reg LIBRARIES[] = {
+        {LUA_GNAME, luaopen_base},        {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
+        {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8},
+    };
+    for (const luaL_Reg& library : LIBRARIES) {
+        luaL_requiref(lua_, library.name, library.func, 1);
+        lua_pop(lua_, 1);
+    }
+    lua_register(lua_, "print", printToTrace);
+    luaL_loadbuffer(lua_, SANDBOX, std::char_traits<char>::length(SANDBOX), "=sandbox");
+    lua_call(lua_, 0, 0);
+}
+
+int raisingErrors(lua_State* lua, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        return luaL_error(lua, "%s", error.what());
+    }
+}
+
+} // namespace pelvorn

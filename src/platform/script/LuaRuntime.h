@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/script/LuaState.h"
+
+#include <cstdint>
+
+namespace pelvorn {
+
+/// The interpreter behind a `LuaState`, with the accounts that keep a sandboxed script from running away. Whoever
+/// calls into it holds a share of it, so that it is never closed under a running script.
+class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
+public:
+    LuaRuntime(LuaState::Trust trust, LuaState::ErrorHandler handler);
+    ~LuaRuntime();
+    LuaRuntime(const LuaRuntime&) = delete;
+    LuaRuntime& operator=(const LuaRuntime&) = delete;
+
+    /// The runtime of a state or of one of its coroutines.
+    static LuaRuntime& of(lua_State* lua);
+
+    lua_State* lua() const { return lua_; }
+    bool isRunning() const { return depth_ > 0; }
+
+    /// Runs `body` so that no Lua error escapes; an error gives its message. The outermost call has a fresh budget.
+    LuaState::Result protect(const std::function<ValueList(lua_State*)>& body);
+    /// Counts the host's work for a script against the budget, in instructions. Raises an error when it is spent.
+    void charge(lua_State* lua, std::int64_t instructions);
+
+    LuaState::ErrorHandler onCallbackError;
+    /// Its owner has let go; only a call that is still running keeps it.
+    bool isClosed = false;
+
+private:
+    static void* allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize);
+    void openSandbox();
+
+    bool isLimited_;
+    std::size_t bytes_ = 0;
+    std::int64_t budget_ = 0;
+    int depth_ = 0;
+    lua_State* lua_ = nullptr;
+};
+
+/// Calls `body`, turning a C++ exception into a Lua error.
+int raisingErrors(lua_State* lua, const std::function<int()>& body);
+
+} // namespace pelvorn

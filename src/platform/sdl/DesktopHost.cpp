@@ -1,0 +1,102 @@
+#include "platform/sdl/DesktopHost.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/stage/Input.h"
+
+#include <array>
+#include <system_error>
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pelvorn {
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+void addLanguages(DeviceInfo& info) {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        const std::string language = locale->language;
+        if (language == "C" || language == "POSIX") {
+            continue;
+        }
+        if (info.preferredLanguages.empty()) {
+            info.language = language;
+        }
+        info.preferredLanguages.push_back(locale->country ? language + "-" + locale->country : language);
+    }
+    if (info.preferredLanguages.empty()) {
+        info.preferredLanguages = {info.language};
+    }
+}
+
+bool hasTouchScreen() {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+double DesktopHost::milliseconds() const {
+    return Milliseconds(std::chrono::steady_clock::now() - launch_).count();
+}
+
+double DesktopHost::epochMilliseconds() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return Milliseconds(std::chrono::floor<std::chrono::milliseconds>(sinceEpoch)).count();
+}
+
+DeviceInfo DesktopHost::device() const {
+    SDL_version version;
+    SDL_GetVersion(&version);
+    SDL_DisplayMode screen{};
+    SDL_GetDesktopDisplayMode(0, &screen);
+
+    DeviceInfo info;
+    info.operatingSystem = SDL_GetPlatform();
+    info.runtimeType = "Desktop";
+    info.runtimeVersion = fmt::format("SDL {}.{}.{}", version.major, version.minor, version.patch);
+    info.touchScreenType = hasTouchScreen() ? "finger" : "none";
+    info.screenWidth = screen.w;
+    info.screenHeight = screen.h;
+    info.maxTouchPoints = Input::MAX_TOUCH_POINTS;
+    addLanguages(info);
+    return info;
+}
+
+void DesktopHost::openAddress(const std::string& address) {
+    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    // The address is one argument of a program that is started directly, so no shell reads it as a command.
+    std::string program = "xdg-open";
+    std::string argument = address;
+    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    // In a session of its own, the browser survives a Ctrl-C that ends the game.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t opener = 0;
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
+        throw std::system_error(error, std::generic_category(), "cannot start " + program);
+    }
+    openers_.push_back(opener);
+}
+
+void DesktopHost::setClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        warn("cannot copy to the clipboard: {}", SDL_GetError());
+    }
+}
+
+} // namespace pelvorn

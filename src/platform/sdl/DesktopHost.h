@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Host.h"
+#include "platform/sdl/SdlFont.h"
+
+#include <chrono>
+
+#include <sys/types.h>
+
+namespace pelvorn {
+
+/// The real machine. The screen and the clipboard need an open `Window`.
+class DesktopHost : public Host {
+public:
+    double milliseconds() const override;
+    double epochMilliseconds() const override;
+    DeviceInfo device() const override;
+    Font& font() override { return font_; }
+    void openAddress(const std::string& address) override;
+    void setClipboard(const std::string& text) override;
+
+private:
+    std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
+    SdlFont font_;
+    /// The processes started for addresses, until they are seen to have ended.
+    std::vector<pid_t> openers_;
+};
+
+} // namespace pelvorn

@@ -1,0 +1,187 @@
+#include "platform/sdl/Window.h"
+
+#include "platform/Platform.h"
+#include "platform/gpu/Gpu.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/WindowCursor.h"
+#include "platform/sdl/WindowInput.h"
+#include "platform/stage/Stage.h"
+#include "platform/stage/TextField.h"
+
+namespace pelvorn {
+
+namespace {
+
+/// The smallest stage that the game is laid out for; a smaller display shows it scaled down.
+constexpr SDL_Point SMALLEST_STAGE{800, 480};
+
+void setHints() {
+    // The stage makes a mouse of a finger and a finger of the mouse itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Left alone, SDL falls back on drivers that show nothing; they count only when asked for by name.
+bool hasDisplay(const SdlSubsystem& video) {
+    if (!video.isRunning()) {
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* const wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (wanted && wanted == driver) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+void takeDisplaySize(Settings& settings, const SDL_Rect& display) {
+    if (display.w >= SMALLEST_STAGE.x && display.h >= SMALLEST_STAGE.y && display.w > display.h) {
+        settings.stageWidth = display.w;
+        settings.stageHeight = display.h;
+    }
+}
+
+SdlPointer<SDL_Window> openWindow(Settings& settings) {
+    SDL_Rect display{0, 0, settings.stageWidth, settings.stageHeight};
+    SDL_GetDisplayBounds(0, &display);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (settings.fullscreen) {
+        takeDisplaySize(settings, display);
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    return SdlPointer<SDL_Window>(SDL_CreateWindow("Pelvorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                   settings.stageWidth, settings.stageHeight, flags));
+}
+
+/// An input method's pop-ups and on-screen keyboards belong only to a focused input line.
+void followTextFocus(const Stage& stage) {
+    const auto* field = dynamic_cast<const TextField*>(stage.focus());
+    const bool wanted = field && field->isInput;
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+}
+
+} // namespace
+
+class Window::State {
+public:
+    State(Settings& settings, Sync sync) : sync_(sync) {
+        if (!hasDisplay(video_)) {
+            throw WindowError("no display to open a window on");
+        }
+        window_ = openWindow(settings);
+        renderer_.reset(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr);
+        if (!renderer_) {
+            throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        stageSize_ = {settings.stageWidth, settings.stageHeight};
+        SDL_ShowWindow(window_.get());
+        chooseSync();
+    }
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+    void pollEvents(Platform& platform) {
+        Stage& stage = platform.stage();
+        followTextFocus(stage);
+        cursor_.update(stage.cursors(), platform.host().milliseconds());
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            notice(event);
+            SDL_Point size;
+            SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+            passToInput(event, letterbox(), {1.0 * size.x, 1.0 * size.y}, stage.input());
+        }
+    }
+
+    /// Takes the platform's last frame, and tells whether the window shows anything else.
+    bool takeFrame(Platform& platform) {
+        std::swap(scene_, previousScene_);
+        scene_.build(platform.gpu().drawList(), stageSize_.x, stageSize_.y);
+        const bool layerChanged = layer_.update(platform.stage());
+        const bool requested = platform.stage().takeRefreshRequest();
+        return layerChanged || requested || damaged_ || scene_ != previousScene_;
+    }
+
+    void show() {
+        if (!frameRenderer_) {
+            frameRenderer_ = makeCardRenderer(*renderer_);
+        }
+        if (!frameRenderer_) {
+            frameRenderer_ = makeProcessorRenderer(*renderer_, stageSize_.x, stageSize_.y);
+        }
+        frameRenderer_->draw(scene_, layer_, letterbox());
+        SDL_RenderPresent(renderer_.get());
+        damaged_ = false;
+    }
+
+private:
+    Letterbox letterbox() const {
+        SDL_Point pixels = stageSize_;
+        SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
+        return {stageSize_.x, stageSize_.y, pixels.x, pixels.y};
+    }
+
+    void notice(const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            frameRenderer_.reset();
+        } else if (event.type != SDL_WINDOWEVENT) {
+            return;
+        } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            chooseSync();
+        }
+        damaged_ = true;
+    }
+
+    /// Waiting for a display that is slower than the stage would slow the game down.
+    void chooseSync() {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+        // A display of 59.94 Hz may be reported as 59.
+        const bool keepsUp = mode.refresh_rate >= Platform::FRAME_RATE - 1;
+        SDL_RenderSetVSync(renderer_.get(), sync_ == Sync::VerticalBlank && keepsUp);
+    }
+
+    Sync sync_;
+    SdlSubsystem video_{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window> window_;
+    SdlPointer<SDL_Renderer> renderer_;
+    std::unique_ptr<FrameRenderer> frameRenderer_;
+    WindowCursor cursor_;
+    SDL_Point stageSize_{};
+    SpriteBatch scene_;
+    SpriteBatch previousScene_;
+    DisplayLayer layer_;
+    /// The window was uncovered or resized since it was last drawn.
+    bool damaged_ = true;
+};
+
+Window::Window(Settings& settings, Sync sync) {
+    setHints();
+    state_ = std::make_unique<State>(settings, sync);
+}
+
+Window::~Window() = default;
+
+void Window::pollEvents(Platform& platform) {
+    state_->pollEvents(platform);
+}
+
+void Window::present(Platform& platform) {
+    state_->takeFrame(platform);
+    state_->show();
+}
+
+bool Window::presentIfChanged(Platform& platform) {
+    const bool changed = state_->takeFrame(platform);
+    if (changed) {
+        state_->show();
+    }
+    return changed;
+}
+
+SDL_Renderer* Window::renderer() const {
+    return state_->renderer();
+}
+
+} // namespace pelvorn

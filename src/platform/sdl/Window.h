@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Settings.h"
+
+#include <memory>
+#include <stdexcept>
+
+struct SDL_Renderer;
+
+namespace pelvorn {
+
+class Platform;
+
+/// There is no display, or no window can be made on it. The message is one line for the user.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The desktop window that shows the stage, scaled to fit between black bars.
+class Window {
+public:
+    /// With `VerticalBlank`, `present` waits for any display that is fast enough for the stage.
+    enum class Sync { Immediate, VerticalBlank };
+
+    /// With `settings.fullscreen` it writes the display's size into `settings` as the stage size, so make the
+    /// platform afterwards. Throws `WindowError`.
+    explicit Window(Settings& settings, Sync sync = Sync::Immediate);
+    ~Window();
+
+    /// Passes what the user did to the stage's input.
+    void pollEvents(Platform& platform);
+    /// Draws and shows the platform's last frame.
+    void present(Platform& platform);
+    /// The same, unless the window already shows that picture. Tells whether it drew.
+    bool presentIfChanged(Platform& platform);
+
+    /// For drawing into the same window by other means, as the benchmark's reference loop does.
+    SDL_Renderer* renderer() const;
+
+private:
+    class State;
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace pelvorn

@@ -1,0 +1,76 @@
+#include "platform/services/overlays/Overlay.h"
+
+#include "platform/stage/Stage.h"
+
+#include <algorithm>
+
+namespace pelvorn {
+
+using namespace overlay_color;
+
+namespace {
+
+constexpr double DESIGN_WIDTH = 800;
+constexpr double DESIGN_HEIGHT = 480;
+constexpr double PLATE_EDGE = 7;
+
+} // namespace
+
+Overlay::Overlay(Stage& stage) {
+    const double stageWidth = stage.stageWidth();
+    const double stageHeight = stage.stageHeight();
+    const double scale = std::min(stageWidth / DESIGN_WIDTH, stageHeight / DESIGN_HEIGHT);
+    setPosition(stageWidth / 2, stageHeight / 2);
+    scaleX = scaleY = scale;
+    screen_ = {-x / scale, -y / scale, stageWidth / scale, stageHeight / scale};
+    mouseEnabled = mouseChildren = false;
+    addChild(figures_);
+    stage.addChild(*this);
+}
+
+void Overlay::closeOnTap(double dimming, std::function<void(Point)> onTap) {
+    figures_.fillRect(screen_, {INK, dimming});
+    modal = mouseEnabled = buttonMode = true;
+    tapListener_ = onClick.connect([this, onTap = std::move(onTap)](const MouseEvent& event) {
+        const Point tapped = globalToLocal({event.stageX, event.stageY});
+        removeFromParent();
+        onTap(tapped);
+    });
+}
+
+void Overlay::drawPlate(const Rectangle& face, double radius, std::uint32_t color, std::uint32_t edgeColor) {
+    figures_.fillRoundRect({face.x, face.y + PLATE_EDGE, face.width, face.height}, radius, {edgeColor});
+    figures_.fillRoundRect(face, radius, {color});
+}
+
+void Overlay::drawDisc(Point centre, double radius, std::uint32_t color, std::uint32_t edgeColor) {
+    figures_.fillCircle({centre.x, centre.y + std::min(radius / 6, PLATE_EDGE)}, radius, {edgeColor});
+    figures_.fillCircle(centre, radius, {color});
+}
+
+void Overlay::drawCloseButton(Point centre) {
+    constexpr double RADIUS = 20;
+    constexpr double ARM = 8;
+    constexpr double STROKE = 5;
+    drawDisc(centre, RADIUS, WHITE, DEEP_CORAL);
+    for (const double slant : {-ARM, ARM}) {
+        figures_.strokeLine({centre.x - ARM, centre.y - slant}, {centre.x + ARM, centre.y + slant}, STROKE, {CORAL});
+    }
+}
+
+void Overlay::addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering) {
+    TextField& label = adopt(std::make_unique<TextField>());
+    label.selectable = false;
+    label.fontSize = lettering.size;
+    label.textColor = lettering.color;
+    label.align = lettering.align;
+    label.bold = lettering.bold;
+    label.setText(text.substr(0, text.find_first_of("\r\n")));
+    label.autoSize = true;
+    const double height = label.bounds().height;
+    label.autoSize = false;
+    label.setSize(box.width, height);
+    label.setPosition(box.x, box.y + (box.height - height) / 2);
+}
+
+} // namespace pelvorn

@@ -1,0 +1,196 @@
+#include "platform/stage/SpriteBatch.h"
+
+#include "platform/stage/PixelMath.h"
+
+#include <cmath>
+
+namespace pelvorn {
+
+using pixel_math::toByte;
+
+namespace {
+
+constexpr std::size_t USUAL_MOST_QUADS = 2048;
+/// Pixels. Rounding can leave the edges of adjacent tiles a hair apart; this much overlap closes the gap unseen.
+constexpr float EDGE_OVERLAP = 1.0F / 1024;
+/// Atlas pixels. Keeps a sample that falls exactly on a texture's edge inside the texture.
+constexpr float TEXTURE_INSET = 1.0F / 256;
+/// Each pass adds the picture's own brightness once more.
+constexpr int MAX_BRIGHTENING_PASSES = 7;
+/// Opaque sprites get a draw call of their own only when they cover this share of the stage.
+constexpr float UNBLENDED_SHARE = 0.2F;
+
+/// The atlas positions at a sprite's near and far edge.
+std::pair<float, float> textureSpan(int start, int length, bool mirrored) {
+    const float first = static_cast<float>(start) + TEXTURE_INSET;
+    const float last = static_cast<float>(start + length) - TEXTURE_INSET;
+    return mirrored ? std::pair(last, first) : std::pair(first, last);
+}
+
+Quad placeQuad(const DrawItem& item) {
+    const float halfWidth = std::abs(item.width) / 2;
+    const float halfHeight = std::abs(item.height) / 2;
+    Quad quad{};
+    quad.left = item.x - halfWidth;
+    quad.top = item.y - halfHeight;
+    quad.right = item.x + halfWidth + EDGE_OVERLAP;
+    quad.bottom = item.y + halfHeight + EDGE_OVERLAP;
+    std::tie(quad.u0, quad.u1) = textureSpan(item.texture->x, item.texture->width, item.width < 0);
+    std::tie(quad.v0, quad.v1) = textureSpan(item.texture->y, item.texture->height, item.height < 0);
+    return quad;
+}
+
+/// Cuts one axis of a quad, and its texture with it, to 0 .. `size`. Tells whether anything is left.
+bool cutToStage(float& near, float& far, float& nearTexel, float& farTexel, float size) {
+    if (!(near < size && far > 0) || !std::isfinite(far - near)) {
+        return false;
+    }
+    const float texelsPerPixel = (farTexel - nearTexel) / (far - near);
+    if (near < 0) {
+        nearTexel -= near * texelsPerPixel;
+        near = 0;
+    }
+    if (far > size) {
+        farTexel -= (far - size) * texelsPerPixel;
+        far = size;
+    }
+    return far > near;
+}
+
+float areaOf(std::span<const Quad> quads) {
+    float area = 0;
+    for (const Quad& quad : quads) {
+        area += (quad.right - quad.left) * (quad.bottom - quad.top);
+    }
+    return area;
+}
+
+/// The top and bottom of what the tiles at the front of `quads` hide from side to side. They must come row by row from
+/// the top, each row from the left; the first that does not ends the floor.
+std::pair<float, float> tiledFloor(std::span<const Quad> quads, float stageWidth) {
+    const float top = quads.empty() ? 0 : quads.front().top;
+    float bottom = top;
+    float rowRight = 0;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Quad& tile = quads[i];
+        const bool fitsRow = rowRight > 0 ? tile.top == quads[i - 1].top && tile.bottom == quads[i - 1].bottom
+                                          : tile.top <= bottom && tile.bottom > bottom;
+        if (!fitsRow || tile.left > rowRight) {
+            break;
+        }
+        rowRight = std::max(rowRight, tile.right);
+        if (rowRight >= stageWidth) {
+            bottom = tile.bottom;
+            rowRight = 0;
+        }
+    }
+    return {top, bottom};
+}
+
+/// The part of a quad between two heights within it.
+Quad stripOf(Quad quad, float top, float bottom) {
+    const float texelsPerPixel = (quad.v1 - quad.v0) / (quad.bottom - quad.top);
+    quad.v1 -= (quad.bottom - bottom) * texelsPerPixel;
+    quad.v0 += (top - quad.top) * texelsPerPixel;
+    quad.top = top;
+    quad.bottom = bottom;
+    return quad;
+}
+
+bool readsTheSame(const QuadRun& first, const QuadRun& second) {
+    return first.atlas == second.atlas && first.filtering == second.filtering;
+}
+
+} // namespace
+
+SpriteBatch::SpriteBatch() {
+    quads_.reserve(USUAL_MOST_QUADS);
+    runs_.reserve(USUAL_MOST_QUADS);
+}
+
+void SpriteBatch::build(const DrawList& list, int stageWidth, int stageHeight) {
+    const auto width = static_cast<float>(stageWidth);
+    const auto height = static_cast<float>(stageHeight);
+    quads_.clear();
+    runs_.clear();
+    coversStage_ = false;
+    for (const DrawItem& item : list) {
+        Quad quad = placeQuad(item);
+        quad.alpha = toByte(item.alpha);
+        if (quad.alpha == 0 || item.width == 0 || item.height == 0 ||
+            !cutToStage(quad.left, quad.right, quad.u0, quad.u1, width) ||
+            !cutToStage(quad.top, quad.bottom, quad.v0, quad.v1, height)) {
+            continue;
+        }
+        const bool opaque = item.texture->opaque && quad.alpha == 255;
+        if (opaque && quad.right - quad.left == width && quad.bottom - quad.top == height) {
+            quads_.clear();
+            runs_.clear();
+            coversStage_ = true;
+        }
+        add(item, quad, opaque);
+    }
+    trimBackdrop(width);
+    joinRuns(UNBLENDED_SHARE * width * height);
+}
+
+void SpriteBatch::add(const DrawItem& item, Quad quad, bool opaque) {
+    const float brightest = std::max({item.red, item.green, item.blue});
+    for (int pass = 0; pass == 0 || (brightest > static_cast<float>(pass) && pass <= MAX_BRIGHTENING_PASSES); ++pass) {
+        const auto share = [&](double multiplier) { return toByte(std::min(multiplier - pass, 1.0) * item.alpha); };
+        quad.red = share(item.red);
+        quad.green = share(item.green);
+        quad.blue = share(item.blue);
+
+        const QuadRun run{item.texture->atlas, item.texture->filtering, !opaque || pass > 0, quads_.size(), 0};
+        if (runs_.empty() || !readsTheSame(runs_.back(), run) || runs_.back().blended != run.blended) {
+            runs_.push_back(run);
+        }
+        ++runs_.back().count;
+        quads_.push_back(quad);
+        quad.alpha = 0;
+    }
+}
+
+/// Most of a world's background lies under its ground, and filling pixels is most of what a frame costs.
+void SpriteBatch::trimBackdrop(float stageWidth) {
+    if (!coversStage_) {
+        return;
+    }
+    const Quad backdrop = quads_.front();
+    const auto [floorTop, floorBottom] = tiledFloor(quadsOf(runs_.front()).subspan(1), stageWidth);
+    if (floorTop <= backdrop.top || floorBottom <= floorTop) {
+        return;
+    }
+    quads_.front() = stripOf(backdrop, backdrop.top, floorTop);
+    if (floorBottom >= backdrop.bottom) {
+        return;
+    }
+    quads_.insert(quads_.begin() + 1, stripOf(backdrop, floorBottom, backdrop.bottom));
+    ++runs_.front().count;
+    for (QuadRun& run : std::span(runs_).subspan(1)) {
+        ++run.first;
+    }
+}
+
+void SpriteBatch::joinRuns(float leastUnblendedArea) {
+    const auto mayBlend = [&](const QuadRun& run) { return run.blended || areaOf(quadsOf(run)) < leastUnblendedArea; };
+    std::size_t kept = 0;
+    for (const QuadRun& run : runs_) {
+        if (kept > 0 && readsTheSame(runs_[kept - 1], run) && mayBlend(runs_[kept - 1]) && mayBlend(run)) {
+            runs_[kept - 1].blended = true;
+            runs_[kept - 1].count += run.count;
+        } else {
+            runs_[kept++] = run;
+        }
+    }
+    runs_.resize(kept);
+}
+
+int countDrawCalls(const DrawList& list, int stageWidth, int stageHeight) {
+    SpriteBatch batch;
+    batch.build(list, stageWidth, stageHeight);
+    return static_cast<int>(batch.runs().size());
+}
+
+} // namespace pelvorn

@@ -1,0 +1,180 @@
+#include "platform/storage/SafeFile.h"
+
+#include "platform/Log.h"
+#include "platform/storage/ReadFile.h"
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace pelvorn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t MAX_BYTES = std::size_t{16} << 20;
+constexpr mode_t FILE_MODE = 0644;
+
+/// Turns a failed system call into a `std::system_error`.
+template <class Result>
+Result checked(Result result) {
+    if (result < 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    return result;
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : value_(checked(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE))) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (value_ >= 0) {
+            ::close(value_);
+        }
+    }
+
+    void write(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t written = ::write(value_, content.data(), content.size());
+            if (written >= 0 || errno != EINTR) {
+                content.remove_prefix(checked(written));
+            }
+        }
+    }
+
+    /// Some file systems have no way to sync a folder; that is no failure.
+    void sync() const {
+        if (const int result = ::fsync(value_); result < 0 && errno != EINVAL) {
+            checked(result);
+        }
+    }
+
+    /// Held until the descriptor closes. Where the file system has no locks, the caller goes on without.
+    void lock() const { ::flock(value_, LOCK_EX); }
+    void close() { checked(::close(std::exchange(value_, -1))); }
+
+private:
+    int value_;
+};
+
+fs::path withSuffix(fs::path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+bool isPresent(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+fs::path freeNameAside(const fs::path& path) {
+    fs::path aside = withSuffix(path, ".unreadable");
+    for (int number = 2; isPresent(aside); ++number) {
+        aside = withSuffix(path, fmt::format(".unreadable-{}", number));
+    }
+    return aside;
+}
+
+/// Moves an unreadable file out of the way, and says what became of it.
+std::string moveAside(const fs::path& path) {
+    const fs::path aside = freeNameAside(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    return fmt::format("{} is unreadable and {}", path.string(),
+                       error ? "cannot be moved aside" : "was moved to " + aside.filename().string());
+}
+
+} // namespace
+
+SafeFile::SafeFile(fs::path path, Check isGood)
+    : path_(std::move(path)), previous_(withSuffix(path_, ".bak")), draft_(withSuffix(path_, ".tmp")),
+      isGood_(std::move(isGood)) {}
+
+std::optional<std::string> SafeFile::read() const {
+    std::string damage;
+    std::optional<std::string> content;
+    for (const fs::path* version : {&path_, &previous_}) {
+        if (!content && isPresent(*version)) {
+            content = readGood(*version);
+            damage += content ? "" : moveAside(*version) + "; ";
+        }
+    }
+    if (!damage.empty()) {
+        warn("{}{}", damage, content ? "using the previous good copy" : "there is no good copy");
+    }
+    return content;
+}
+
+bool SafeFile::write(std::string_view content) const {
+    try {
+        replaceWith(content);
+        return true;
+    } catch (const std::system_error& error) {
+        warn("cannot write {}: {}", path_.string(), error.code().message());
+        return false;
+    }
+}
+
+bool SafeFile::remove() const {
+    // The previous version goes first: left alone, it would come back as the current one.
+    for (const fs::path* version : {&previous_, &path_}) {
+        if (std::error_code error; isPresent(*version) && !fs::remove(*version, error)) {
+            warn("cannot remove {}: {}", version->string(), error.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> SafeFile::readGood(const fs::path& path) const {
+    const auto bytes = readFile(path, MAX_BYTES);
+    if (!bytes || (isGood_ && !isGood_(asText(*bytes)))) {
+        return std::nullopt;
+    }
+    return std::string(asText(*bytes));
+}
+
+void SafeFile::replaceWith(std::string_view content) const {
+    if (content.size() > MAX_BYTES) {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    }
+    const fs::path folderPath = fs::absolute(path_).parent_path();
+    fs::create_directories(folderPath);
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    // Two running games would otherwise write into the same draft.
+    folder.lock();
+    try {
+        Descriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.write(content);
+        draft.sync();
+        draft.close();
+        keepCurrentVersion();
+        fs::rename(draft_, path_);
+    } catch (const std::system_error&) {
+        ::unlink(draft_.c_str());
+        throw;
+    }
+    folder.sync();
+}
+
+void SafeFile::keepCurrentVersion() const {
+    if (!isPresent(path_)) {
+        return;
+    }
+    if (!readGood(path_)) {
+        fs::rename(path_, freeNameAside(path_));
+        return;
+    }
+    // A second link keeps the current version in place. Without links it is moved, and `read` finds it there.
+    fs::remove(previous_);
+    if (::link(path_.c_str(), previous_.c_str()) != 0) {
+        fs::rename(path_, previous_);
+    }
+}
+
+} // namespace pelvorn

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct zip;
+
+namespace pelvorn {
+
+/// A ZIP archive in memory. Nothing here throws: whatever is damaged gives nothing and a log line.
+class ZipReader {
+public:
+    static constexpr std::size_t MAX_ENTRY_BYTES = std::size_t{64} << 20;
+
+    static std::optional<ZipReader> open(Bytes archive);
+    /// Without a copy: the bytes must outlive the reader.
+    static std::optional<ZipReader> openBorrowed(ByteView archive);
+
+    /// The entries' paths, in the archive's order.
+    std::vector<std::string> paths() const;
+    /// Paths are compared exactly, as they are stored.
+    bool contains(std::string_view path) const;
+    /// Inflated anew on every call. Only stored and deflated entries up to `MAX_ENTRY_BYTES` can be read.
+    std::optional<Bytes> read(std::string_view path) const;
+
+private:
+    ZipReader() = default;
+
+    std::optional<std::uint64_t> indexOf(std::string_view path) const;
+
+    Bytes copy_;
+    std::unique_ptr<zip, void (*)(zip*)> archive_{nullptr, nullptr};
+};
+
+} // namespace pelvorn

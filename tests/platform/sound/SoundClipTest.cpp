@@ -1,0 +1,60 @@
+#include "platform/sound/SoundClip.h"
+
+#include "platform/Assets.h"
+#include "platform/sound/ClipReader.h"
+#include "platform/sound/TestSounds.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace pelvorn {
+namespace {
+
+TEST(SoundClip, FindsTheSamplesOfAWaveFileAmongOtherChunks) {
+    Bytes file = waveFile({}, samplesOf({}, 100, countingLevel));
+    const ByteView oddChunk = asBytes({"LIST\3\0\0\0abc\0", 12});
+    file.insert(file.begin() + 36, oddChunk.begin(), oddChunk.end());
+    file.insert(file.end(), oddChunk.begin(), oddChunk.end());
+
+    const Sound clip = SoundClip::fromWave("wave", file);
+    ASSERT_TRUE(clip);
+    const auto frames = clip->decoded();
+    ASSERT_EQ(frames->size(), 100);
+    EXPECT_EQ(frames->back(), (StereoFrame{countingLevel(99), countingLevel(99)}));
+    EXPECT_EQ(clip->decoded(), frames);
+}
+
+TEST(SoundClip, AFileCutAnywhereIsRefusedOrPlaysWhatIsThere) {
+    const CapturedLog log;
+    const Bytes file = waveFile({}, samplesOf({}, 3, countingLevel));
+    for (int size = 0; size <= std::ssize(file); ++size) {
+        const Sound clip = SoundClip::fromWave("cut", Bytes(file.begin(), file.begin() + size));
+        EXPECT_EQ(clip ? std::ssize(*clip->decoded()) : -1, size < 44 ? -1 : (size - 44) / 4);
+    }
+    EXPECT_EQ(log.traced("cannot be played"), 44);
+    EXPECT_FALSE(SoundClip::fromEmbedded("noise", asBytes("OggS and nothing that follows is right")));
+}
+
+TEST(SoundClip, ATinyRateDoesNotEatAllMemory) {
+    const Sound clip = SoundClip::fromSamples("slow", {1, 1, 8}, Bytes(1'000'000));
+    EXPECT_DOUBLE_EQ(clip->length(), 1e9);
+    EXPECT_TRUE(clip->decoded()->empty());
+}
+
+TEST(SoundClip, MusicFromAnOffsetIsTheSameAsMusicPlayedUpToThere) {
+    Assets assets;
+    const Sound music = assets.sound("music_track01");
+    ASSERT_TRUE(music);
+    ASSERT_GT(music->length(), 10'000);
+
+    std::vector<StereoFrame> whole(70'000);
+    std::vector<StereoFrame> tail(10'000);
+    ClipReader(*music, 0).read(whole);
+    ClipReader(*music, 60'000).read(tail);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), whole.begin() + 60'000));
+    EXPECT_THAT(tail, testing::Contains(testing::Field(&StereoFrame::left, testing::Gt(0.01))));
+    EXPECT_EQ(ClipReader(*music, music->frameCount() - 5).read(tail), 5);
+}
+
+} // namespace
+} // namespace pelvorn
