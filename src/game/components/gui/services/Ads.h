@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/components/gui/services/ServiceLink.h"
+
+namespace pelvorn {
+
+/// The interstitial after a failed run, and the rewarded ad that pays coins.
+class Ads {
+public:
+    const std::string ADMOB_INTER_VIDEO_AD_ID;
+    const std::string ADMOB_REWARDED_VIDEO_AD_ID;
+    int rewardedCoin = 35;
+    /// The ad last requested pays when it is closed.
+    bool isRewardedAds = false;
+    /// A request awaits its first answer.
+    bool adsIsWaiting = false;
+
+    explicit Ads(ServiceLink& link);
+
+    void showInterstitialAd(bool rewarded = false);
+    void onAds(const AdEvent& event);
+    /// From the request until the ad closes, fails or leaves the application, nothing else may unlock the interface.
+    bool adHoldsLock() const { return adsIsWaiting || adPhase_ != AdPhase::Idle; }
+
+protected:
+    /// Gives up on an ad that takes too long to load.
+    void adsUpdate();
+
+private:
+    enum class AdPhase { Idle, Loading, Showing };
+
+    void adLoaded();
+    void adClosed();
+    void endAdRequest();
+
+    ServiceLink& link_;
+    AdPhase adPhase_ = AdPhase::Idle;
+    Deadline adDeadline_;
+};
+
+} // namespace pelvorn

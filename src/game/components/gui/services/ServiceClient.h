@@ -1,0 +1,25 @@
+#pragma once
+
+namespace pelvorn {
+
+class LogicComponent;
+
+/// What the services need from the rest of the interface.
+class ServiceClient {
+public:
+    virtual ~ServiceClient() = default;
+
+    virtual LogicComponent& logic() = 0;
+    virtual void lock() = 0;
+    /// Must do nothing while `Ads::adHoldsLock`, and otherwise also hides the ad-wait page.
+    virtual void unlock() = 0;
+    virtual void saveGame() = 0;
+    virtual void showAdWaitPage() = 0;
+    virtual void menu_coinUpdate() = 0;
+    virtual void menu_topKillRecordUpdate(int topKillRecord) = 0;
+    /// After a cloud copy has loaded: recomputes every world's open flag and padlock and, while the main menu shows,
+    /// the play and buy buttons.
+    virtual void refreshOpenWorlds() = 0;
+};
+
+} // namespace pelvorn

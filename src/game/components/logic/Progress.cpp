@@ -1,0 +1,154 @@
+#include "game/components/logic/Progress.h"
+
+#include "game/components/logic/DebugText.h"
+#include "game/components/logic/Offers.h"
+#include "game/components/logic/Score.h"
+#include "game/components/logic/WorldList.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+
+#include <fmt/format.h>
+
+namespace pelvorn {
+
+namespace {
+
+constexpr const char* SAVED = "saved";
+constexpr const char* LANG = "lang";
+constexpr const char* OPEN_WORLDS = "levelOpenNameArr";
+constexpr const char* LAST_PIG = "bonusCoinTimeCount";
+constexpr const char* LAST_RATE_US = "rateusTimeCount";
+constexpr const char* RATE_US_ENABLED = "rateusEnabled";
+constexpr const char* KILL_RECORD = "killRecord";
+constexpr const char* COIN = "coin";
+
+bool isSaved(const SaveRecord& record) {
+    return record.boolean(SAVED).value_or(false);
+}
+
+std::uint32_t countAt(const SaveRecord& record, const char* key) {
+    return toInt<std::uint32_t>(record.number(key).value_or(0));
+}
+
+std::string joinTitles(const std::vector<std::string>& titles) {
+    return fmt::format("{}", fmt::join(titles, ","));
+}
+
+/// The empty text gives one empty title, which names no world.
+std::vector<std::string> splitTitles(const std::string& text) {
+    std::vector<std::string> titles(1);
+    for (const char letter : text) {
+        if (letter == ',') {
+            titles.emplace_back();
+        } else {
+            titles.back() += letter;
+        }
+    }
+    return titles;
+}
+
+} // namespace
+
+void Progress::saveGame() {
+    trace("###SAVE_GAME");
+    haveSave = true;
+    write(localSave.data, true);
+    write(saveData, true);
+    if (localSave.flush()) {
+        stored_ = liveRecord();
+    }
+    logProgress();
+}
+
+void Progress::loadGame() {
+    trace("###LOAD_GAME");
+    const auto localIsBetter = [this] {
+        const double localWorth = getSaveDataValue(localSave.data);
+        return localWorth > getSaveDataValue(saveData);
+    };
+    const SaveRecord& chosen = localSaveEnabled || localIsBetter() ? localSave.data : saveData;
+    if (isSaved(chosen)) {
+        haveSave = true;
+        read(chosen);
+    }
+    write(localSave.data, haveSave);
+    write(saveData, haveSave);
+    if (!stored_) {
+        stored_ = liveRecord();
+    }
+    logProgress();
+    trace("killRecord: {}", score_.killRecord);
+    trace("coin: {}", score_.coin);
+}
+
+bool Progress::loadCloudCopy(std::string_view json) {
+    const auto copy = SaveRecord::fromJson(json);
+    if (!copy) {
+        return false;
+    }
+    // What was earned since the last save has a say, even on a first launch that has saved nothing yet.
+    write(localSave.data, haveSave || hasUnsavedProgress());
+    saveData = *copy;
+    loadGame();
+    return true;
+}
+
+double Progress::getSaveDataValue(const SaveRecord& data) {
+    if (!isSaved(data)) {
+        return 0;
+    }
+    double worth = countAt(data, COIN);
+    for (const std::string& entry : splitTitles(data.text(OPEN_WORLDS).value_or(""))) {
+        worth += worlds_.worldCost(worldTitle(entry));
+    }
+    debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
+    return worth;
+}
+
+void Progress::wipeProgress() {
+    localSave.clear();
+    saveData.set(SAVED, false);
+    haveSave = false;
+    score_.coin = 0;
+    stored_ = liveRecord(); // Or leaving the game would save what was just wiped.
+}
+
+bool Progress::hasUnsavedProgress() const {
+    return stored_ && *stored_ != liveRecord();
+}
+
+void Progress::write(SaveRecord& record, bool saved) const {
+    record.set(SAVED, saved);
+    record.set(LANG, lang);
+    record.set(OPEN_WORLDS, joinTitles(levelOpenNameArr));
+    record.set(LAST_PIG, offers_.bonusCoinTimeCount);
+    record.set(LAST_RATE_US, offers_.rateusTimeCount);
+    record.set(RATE_US_ENABLED, offers_.rateusEnabled);
+    record.set(KILL_RECORD, score_.killRecord);
+    record.set(COIN, score_.coin);
+}
+
+void Progress::read(const SaveRecord& record) {
+    lang = record.text(LANG).value_or(lang);
+    offers_.bonusCoinTimeCount = record.number(LAST_PIG).value_or(0);
+    offers_.rateusTimeCount = record.number(LAST_RATE_US).value_or(offers_.date);
+    offers_.rateusEnabled = toInt(record.number(RATE_US_ENABLED).value_or(1));
+    score_.killRecord = countAt(record, KILL_RECORD);
+    score_.coin = countAt(record, COIN);
+    if (const auto titles = record.text(OPEN_WORLDS)) {
+        levelOpenNameArr = splitTitles(*titles);
+    }
+}
+
+SaveRecord Progress::liveRecord() const {
+    SaveRecord record;
+    write(record, true);
+    return record;
+}
+
+void Progress::logProgress() const {
+    trace("lang: {}", lang);
+    trace("levelOpenNameArr: {}", joinTitles(levelOpenNameArr));
+}
+
+} // namespace pelvorn

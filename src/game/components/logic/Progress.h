@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/storage/SaveSlot.h"
+
+#include <vector>
+
+namespace pelvorn {
+
+class DebugText;
+class Offers;
+class Score;
+class WorldList;
+
+/// What lasts from launch to launch, in three copies: the local slot, the mirror `saveData`, and the cloud, which
+/// gets the mirror as JSON. Between two copies, the one that is worth more coins wins.
+class Progress {
+public:
+    SaveSlot localSave{"PELVORN_SAVE000"};
+    /// While set, loading takes the local copy without comparing.
+    bool localSaveEnabled = true;
+    SaveRecord saveData;
+    bool haveSave = false;
+    std::string lang = "en";
+    /// The titles of the worlds that were bought.
+    std::vector<std::string> levelOpenNameArr;
+
+    /// Writes the local slot and the mirror. The interface's `saveGame` adds the cloud.
+    void saveGame();
+    /// Reads the better copy into the fields, and the fields into both copies.
+    void loadGame();
+    /// Loads a cloud copy if it is worth as much as the live progress. False for a text that is no JSON object.
+    bool loadCloudCopy(std::string_view json);
+    /// The record's coins plus those spent on its worlds.
+    double getSaveDataValue(const SaveRecord& data);
+
+protected:
+    Progress(Score& score, Offers& offers, const WorldList& worlds, DebugText& debug)
+        : score_(score), offers_(offers), worlds_(worlds), debug_(debug) {}
+
+    void wipeProgress();
+    /// Never before the first load: until then the fields hold defaults, not the player's progress.
+    bool hasUnsavedProgress() const;
+
+private:
+    void write(SaveRecord& record, bool saved) const;
+    void read(const SaveRecord& record);
+    SaveRecord liveRecord() const;
+    void logProgress() const;
+
+    Score& score_;
+    Offers& offers_;
+    const WorldList& worlds_;
+    DebugText& debug_;
+    /// The progress as the disk has it.
+    std::optional<SaveRecord> stored_;
+};
+
+} // namespace pelvorn

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Themes.h"
+
+#include <cstdint>
+
+namespace pelvorn {
+
+/// The worlds that the start-up script declared, as parallel lists in menu order, and the one that is loaded.
+class WorldList {
+public:
+    /// The ten themes in their fixed order, and what opening each costs.
+    const std::vector<std::string> world_names;
+    std::vector<int> world_cost_arr;
+
+    int levelNum = 0;
+    /// "world_" + theme; a world's title is its theme.
+    std::vector<std::string> levelNameArr;
+    std::vector<std::string> levelTitleArr;
+    /// The menu's background colours, each channel from 0 to 1.
+    std::vector<double> levelBackgroundColorRArr;
+    std::vector<double> levelBackgroundColorGArr;
+    std::vector<double> levelBackgroundColorBArr;
+    std::vector<int> levelStarsArr;
+    std::vector<int> levelTimeArr;
+
+    /// Empty until the first world is loaded.
+    std::string levelName;
+    int levelID = -1;
+    std::string levelTitle;
+    int world_names_curId = 0;
+
+    WorldList();
+
+    /// `backgroundColor` is 0xRRGGBB.
+    void addLevel(const std::string& name, std::uint32_t backgroundColor);
+    void clearLevelSequence();
+
+    /// 0 for a title that is no theme.
+    int worldCost(std::string_view title) const;
+    /// The loaded world's theme, and its position in `world_names`.
+    std::size_t themeIndex() const;
+    const Theme& theme() const { return themes()[themeIndex()]; }
+
+protected:
+    /// Whether the name is in the list and is that of a theme.
+    bool isPlayable(const std::string& name) const;
+    /// Makes a playable world the loaded one.
+    void selectWorld(const std::string& name);
+};
+
+/// The name without its first "world_".
+std::string worldTitle(std::string levelName);
+
+} // namespace pelvorn

@@ -1,0 +1,83 @@
+#include "Options.h"
+
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace pelvorn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class OptionsTest : public testing::Test, public CapturedLog {
+protected:
+    std::optional<int> read(const std::vector<std::string>& words) {
+        std::vector<const char*> argv{"pelvorn"};
+        for (const auto& word : words) {
+            argv.push_back(word.c_str());
+        }
+        return readOptions(static_cast<int>(argv.size()), argv.data(), settings);
+    }
+
+    std::string configFile(std::string_view content) const {
+        const auto path = folder.path() / "pelvorn.conf";
+        std::ofstream(path) << content;
+        return path;
+    }
+
+    void expectRejected(const std::vector<std::string>& words, const std::string& named) {
+        warnings.clear();
+        EXPECT_EQ(read(words), EXIT_BAD_OPTIONS) << words.back();
+        EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(named), Not(HasSubstr("\n")))));
+    }
+
+    TemporaryFolder folder;
+    Settings settings;
+};
+
+TEST_F(OptionsTest, TheCommandLineGoesOverTheConfigFileAndThatOverTheDefaults) {
+    const auto config = configFile("# mine\nsize = 1024x768\ndpi = 96.5\nfullscreen = true\nservices = none\n"
+                                   "data-dir = \"/my games/pelvorn\"\nstore-address = https://example.org/a?b=c\n");
+    ASSERT_EQ(read({"--config", config, "--size", "900x500", "--size=2400x1080", "--verbose", "--push-app-id", "p"}),
+              std::nullopt);
+
+    EXPECT_EQ(settings.stageWidth, 2400);
+    EXPECT_EQ(settings.stageHeight, 1080);
+    EXPECT_EQ(settings.dpi, 96.5);
+    EXPECT_TRUE(settings.fullscreen && settings.verbose && !settings.services);
+    EXPECT_EQ(settings.dataDir, "/my games/pelvorn");
+    EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/a?b=c");
+    EXPECT_EQ(settings.deployment.ONESIGNAL_APP_ID, "p");
+    EXPECT_EQ(settings.deployment.supportEmail, Deployment().supportEmail);
+}
+
+TEST_F(OptionsTest, ABadOptionIsNamedInOneLine) {
+    for (const char* size : {"799x480", "800x479", "900x900", "800", "x", "800x480x2", "99999999999x480", "8\n0"}) {
+        expectRejected({"--size", size}, "--size");
+    }
+    for (const char* dpi : {"0", "-3", "nan", "inf", "many"}) {
+        expectRejected({"--dpi", dpi}, "--dpi");
+    }
+    expectRejected({"--size"}, "--size");
+    expectRejected({"--services", "cloud"}, "--services");
+    expectRejected({"--data-dir", ""}, "--data-dir");
+    expectRejected({"--seed", "1"}, "--seed");
+    expectRejected({"stray"}, "stray");
+}
+
+TEST_F(OptionsTest, ABadConfigFileIsNamedInOneLine) {
+    for (const char* content :
+         {"colour = red", "size = 10x10", "fullscreen = perhaps", "\xff\xfe{", "[extra]\na = 1"}) {
+        expectRejected({"--config", configFile(content)}, "pelvorn.conf");
+    }
+    expectRejected({"--config", folder.path() / "missing.conf"}, "missing.conf");
+    expectRejected({"--config", folder.path()}, folder.path());
+}
+
+} // namespace
+} // namespace pelvorn

@@ -1,0 +1,71 @@
+-- The driver's own promises: its command line, its exit, and what it reports.
+local check = require "lib.check"
+local game = require "lib.game"
+local launch = require "lib.launch"
+
+local device <close> = launch.device()
+
+local function drive(source, options, ...)
+    device:write("scenario.lua", source)
+    local words = {table.unpack(options)}
+    table.move({device:file("scenario.lua"), ...}, 1, 1 + select("#", ...), #words + 1, words)
+    return launch.driver(table.unpack(words))
+end
+
+do -- What follows the scenario is the scenario's, whatever it looks like.
+    local code, output = drive("step(5) print(logic().date, table.concat(arg, '|'), ...)", {"--now", "86400000"},
+        "--seed", "[a,b]")
+    check.equal(code, 0, output)
+    check.near(tonumber(output:match("^[%d.]+")), 86400000, 100, "the clock a few frames after launch")
+    check.contains(output, "--seed|[a,b]\t--seed\t[a,b]")
+end
+
+do
+    local code, output = drive("step() error('on purpose')", {})
+    check.equal(code, 1)
+    check.contains(output, "scenario.lua:1: on purpose")
+    for _, options in ipairs {{"--seed", "many"}, {"--bogus"}, {"--pak", device:file("missing.zip")}} do
+        code, output = drive("", options)
+        check.equal(code, 2, output)
+        check.contains(output, options[1])
+    end
+    check.equal(launch.driver(), 2, "no scenario")
+end
+
+do -- It stops as if killed.
+    local code, output = drive("step(300) logic().coin = 9", {"--data-dir", device.path})
+    check.equal(code, 0, output)
+    check.equal(device:read("PELVORN_SAVE000.json"), nil)
+end
+
+check.equal(logic(), nil)
+check.equal(texture("gui_atlas_btn_play"), nil)
+step(2)
+check.that(stats().allocations > 0, "creating the game allocates")
+game.waitForMenu()
+check.equal(select(2, texture("gui_atlas_btn_play")), game.sprite("gui_atlas_btn_play").height)
+check.contains(console("echo hello"), "hello")
+check.raises(function() serviceAnswer("lunch", "none") end, "lunch")
+check.raises(function() screenshot(device:file("missing/folder.png")) end, "cannot write")
+
+step(120)
+sounds()
+log()
+recordAudio(device:file("mix.wav"))
+local start = frame()
+game.tap("gui_atlas_btn_options")
+check.that(stats().drawCalls > 0 and stats().frameMicros >= stats().updateMicros)
+check.contains(sounds(), "sfx_gui_click")
+check.contains(log(), "###optionsBtnClick")
+check.equal(#sounds() + #log(), 0)
+
+step(28)
+local wave = device:read("mix.wav")
+check.equal(string.unpack("<I4", wave, 41), (frame() - start) * 735 * 4)
+check.equal(#wave, 44 + 30 * 735 * 4)
+screenshot(device:file("stage.png"))
+check.equal(table.concat({string.unpack(">I4I4", device:read("stage.png"), 17)}, "x", 1, 2), "800x480")
+
+quit()
+step(10)
+check.equal(logic(), nil)

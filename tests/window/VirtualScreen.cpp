@@ -1,0 +1,52 @@
+#include "window/VirtualScreen.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+namespace pelvorn {
+
+VirtualScreen::VirtualScreen(int width, int height)
+    : width_(width), height_(height),
+      server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height), "-fbdir",
+               folder_.path(), "-nolisten", "tcp", "-nocursor", "-noreset"},
+              folder_.path() / "output") {
+    // Once it takes connections, the server prints the number that it found free on a line of its own.
+    std::string display;
+    eventually([&] {
+        std::istringstream lines(server_.output());
+        for (std::string line; std::getline(lines, line) && !lines.eof();) {
+            display = !line.empty() && line.find_first_not_of("0123456789") == std::string::npos ? line : display;
+        }
+        return !display.empty() || !server_.isRunning();
+    });
+    if (display.empty()) {
+        throw std::runtime_error("Xvfb did not start: " + server_.output());
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+VirtualScreen::~VirtualScreen() {
+    unsetenv("DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+PixelBuffer VirtualScreen::look(const PixelArea& area) const {
+    // The server's frame buffer is this file, which ends with the rows of pixels.
+    std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary);
+    constexpr std::streamsize PIXEL_SIZE = sizeof(Pixel);
+    PixelBuffer seen(area.width(), area.height());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto row = seen.pixels().subspan((y - area.top) * area.width(), area.width());
+        file.seekg(((y - height_) * width_ + area.left) * PIXEL_SIZE, std::ios::end);
+        file.read(reinterpret_cast<char*>(row.data()), area.width() * PIXEL_SIZE);
+        for (Pixel& pixel : row) {
+            pixel |= 0xFF000000;
+        }
+    }
+    return seen;
+}
+
+} // namespace pelvorn

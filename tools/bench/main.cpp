@@ -1,0 +1,85 @@
+#include "bench/Measurements.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <cstdlib>
+
+namespace pelvorn {
+
+namespace {
+
+constexpr double FRAME_MILLIS = 1000.0 / Platform::FRAME_RATE;
+
+struct Effort {
+    int playFrames, windowFrames, restarts;
+    double pacedSeconds;
+};
+constexpr Effort FULL{.playFrames = 3000, .windowFrames = 400, .restarts = 500, .pacedSeconds = 5};
+constexpr Effort QUICK{.playFrames = 30, .windowFrames = 3, .restarts = 11, .pacedSeconds = 0.2};
+
+void printRow(std::string_view figure, std::string_view measured, std::string_view goal, std::string_view verdict) {
+    fmt::print("{:<40}{:<36}{:<20}{}\n", figure, measured, goal, verdict);
+    std::fflush(stdout);
+}
+
+void report(std::string_view figure, const std::string& measured, std::string_view goal, bool isMet) {
+    printRow(figure, measured, goal, isMet ? "met" : "MISSED");
+}
+
+void printTable(const Effort& effort) {
+    printRow("figure", "measured", "goal", "");
+    const auto [gameMemory, plainMemory] = measurePeakMemory(effort.windowFrames);
+
+    for (const auto& [width, height] : {std::pair(800, 480), {1920, 1080}}) {
+        const auto [game, plain] = measureWindow(width, height, effort.windowFrames);
+        report(fmt::format("frame against a plain loop, {}x{}", width, height),
+               fmt::format("{:.2f} ({:.2f} ms, {:.2f} ms)", game / plain, game, plain), "at most 0.9",
+               game <= 0.9 * plain);
+    }
+
+    const PlayCost play = measurePlay(effort.playFrames);
+    report("update with draw list, median", fmt::format("{:.1f} us", play.medianUpdateMicros), "at most 33.3 us",
+           play.medianUpdateMicros <= FRAME_MILLIS * 1000 / 500);
+    report("heap allocations in steady play", fmt::format("{} in {} frames", play.allocations, play.frames), "0",
+           play.allocations == 0);
+    printRow("  apart from changes of music", fmt::format("{} in {} changes", play.musicAllocations, play.musicChanges),
+             "", "");
+    report("draw calls per frame, most", fmt::format("{}", play.mostDrawCalls), "at most 8", play.mostDrawCalls <= 8);
+
+    const auto [world, language] = measureFirstLoads();
+    report("first load of a world, slowest", fmt::format("{:.1f} ms", world), "under 16.7 ms", world < FRAME_MILLIS);
+    report("first load of a language, slowest", fmt::format("{:.1f} ms", language), "under 16.7 ms",
+           language < FRAME_MILLIS);
+
+    report("peak memory above the plain loop",
+           fmt::format("{:.1f} MB ({:.0f} MB, {:.0f} MB)", gameMemory - plainMemory, gameMemory, plainMemory),
+           "at most 40 MB", gameMemory - plainMemory <= 40);
+    const auto growth = measureGrowth(effort.restarts);
+    report(fmt::format("heap after {} restarts, against 10", effort.restarts), fmt::format("{:+} bytes", growth),
+           "no growth", growth <= 0);
+
+    const auto [rate, share] = measurePacing(effort.pacedSeconds);
+    report("paced frame rate", fmt::format("{:.2f} per second", rate), "60 within 1%",
+           std::abs(rate / Platform::FRAME_RATE - 1) <= 0.01);
+    report("processor use while unfocused", fmt::format("{:.2f}% of a core", share * 100), "under 2%", share < 0.02);
+}
+
+} // namespace
+
+} // namespace pelvorn
+
+int main(int argc, char** argv) {
+    using namespace pelvorn;
+    try {
+        const bool quick = argc == 2 && std::string_view(argv[1]) == "--quick";
+        if (argc > 1 && !quick) {
+            warn("the benchmark's only option is --quick");
+            return 2;
+        }
+        printTable(quick ? QUICK : FULL);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        warn("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,77 @@
+#include "Options.h"
+#include "drive/Driver.h"
+#include "drive/Scenario.h"
+#include "platform/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+
+namespace pelvorn {
+
+namespace {
+
+/// `scenarioWords` receives how many words at the end of the command line belong to the scenario, its file included.
+void addDriverOptions(CLI::App& app, DriverOptions& options, std::size_t& scenarioWords) {
+    constexpr const char* GROUP = "Driver";
+    app.description("Runs the game on a virtual clock: pelvorn-drive [OPTIONS] SCENARIO.lua [ARG...]");
+    app.add_option("--seed", options.settings.seed, "Seeds all randomness (default 1)")->type_name("N")->group(GROUP);
+    app.add_option("--now", options.now, "The wall clock at launch")->type_name("EPOCH_MS")->group(GROUP);
+    app.add_option("--pak", options.settings.overridePak, "An archive that is searched before the embedded one")
+        ->check(CLI::ExistingFile)
+        ->group(GROUP);
+    app.add_flag("--window", options.window, "Draw and present every frame in a real window")->group(GROUP);
+
+    app.prefix_command();
+    app.callback([&] {
+        const auto rest = app.remaining();
+        if (!std::isfinite(options.now)) {
+            throw CLI::ValidationError("--now", "not a time");
+        }
+        if (rest.empty()) {
+            throw CLI::RequiredError("SCENARIO.lua");
+        }
+        if (rest.front().starts_with('-')) {
+            throw CLI::ExtrasError({rest.front()});
+        }
+        scenarioWords = rest.size();
+    });
+}
+
+[[noreturn]] void drive(DriverOptions options, std::span<const std::string> commandLine, std::size_t scriptIndex) {
+    if (options.settings.dataDir.empty()) {
+        // Static, so that `exit` removes it, whether it is called below or by the scenario.
+        static const TemporaryFolder freshData;
+        options.settings.dataDir = freshData.path();
+    }
+    Driver driver(std::move(options));
+    Scenario scenario(driver);
+    const auto error = scenario.runFile(commandLine, scriptIndex);
+    if (error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}\n", *error);
+    }
+    // As if killed: the game is not shut down, so it cannot save anything on the way out.
+    std::exit(error ? EXIT_FAILURE : driver.platform().exitCode().value_or(EXIT_SUCCESS));
+}
+
+} // namespace
+
+} // namespace pelvorn
+
+int main(int argc, char** argv) {
+    using namespace pelvorn;
+    try {
+        DriverOptions options;
+        std::size_t scenarioWords = 0;
+        const auto addOptions = [&](CLI::App& app) { addDriverOptions(app, options, scenarioWords); };
+        if (const auto exitCode = readOptions(argc, argv, options.settings, addOptions)) {
+            return *exitCode;
+        }
+        const std::vector<std::string> commandLine(argv, argv + argc);
+        drive(std::move(options), commandLine, commandLine.size() - scenarioWords);
+    } catch (const std::exception& error) {
+        warn("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
