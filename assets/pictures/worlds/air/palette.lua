@@ -1,0 +1,21 @@
+-- A bright morning high over the sea. Single letters are for grids: the capital is the lit tone.
+
+return {
+    k = 0x241C3C,
+    w = 0xFFFFFF, G = 0xFFF0D4, g = 0xC4C0DC, -- canvas and teeth
+    Y = 0xFFF09C, y = 0xFFC434, o = 0xE08428, -- yellow paint
+    R = 0xFF8460, r = 0xE43C40, q = 0x9C2444, -- red paint
+    C = 0xB4F0FF, c = 0x3C84DC, d = 0x28509C, -- glass and blue paint
+    L = 0x84B85C, l = 0x4C8848, f = 0x2C5844, -- the pirates' green
+    M = 0xA8ACCC, m = 0x686890, e = 0x3C385C, -- iron
+    H = 0xB87444, h = 0x804830, j = 0x542C2C, -- leather and wood
+    S = 0xFFD4A8, s = 0xE8A078, -- skin
+
+    sky = {0x3C84DC, 0x4490E2, 0x4C9CE8, 0x5AAAEC, 0x68B8F0, 0x7CC6F2, 0x90D4F4, 0xA8DEF2, 0xC0E8F0, 0xDEECE0,
+        0xFCF0D0},
+    sea = 0x64B0E4, wave = 0x7CC0EC, shallows = 0x78CCE4,
+    cloud = {0xFFFFFF, 0xEAF2FF, 0xC8D8F8, 0xA8C0F0},
+    farCloud = {0xFFFAEC, 0xFCE8DC, 0xE4D8EC, 0xBCD0F4},
+    storm = {0xB4B8E0, 0x8890C4, 0x686CA8, 0x50508C, 0x3E3C74},
+    shade = alpha(0x3C58B4, 0.3),
+}

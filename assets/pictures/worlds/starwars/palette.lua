@@ -1,0 +1,19 @@
+-- Deep space. Single letters are for grids: the capital is the lit tone.
+
+return {
+    k = 0x120C26,
+    w = 0xFFFFFF, G = 0xDCE6F8, g = 0x9CA8D8, -- the scout's enamel
+    M = 0x8C88B8, m = 0x5E5A8C, e = 0x403A68, n = 0x2A244A, -- steel
+    C = 0xB4FAFF, c = 0x4CD0F0, d = 0x2C84D0, b = 0x24489C, -- glass and ion light
+    Y = 0xFFF3A8, y = 0xFFC93C, O = 0xFF9440, o = 0xD85A30, -- warm paint and lamps
+    S = 0xFFDCB4, s = 0xF0A884, -- skin
+    V = 0xF0A0FF, v = 0xBC58E8, u = 0x8034B4, j = 0x4C2080, -- drone armour
+    R = 0xFF8470, r = 0xE83C54, q = 0x9C2454, -- beacons and blushes
+    L = 0xE4FF8C, l = 0x8CE03C, f = 0x2E9450, -- drone light
+
+    night = 0x141034,
+    violets = {0x141034, 0x1A1440, 0x22184E, 0x2E1C5C, 0x3E2268, 0x562A74, 0x76367E},
+    teals = {0x141034, 0x14183E, 0x15214A, 0x162C56, 0x183A62, 0x1C4E70, 0x24687E},
+    rock = {0xA88CA0, 0x76608A, 0x504070, 0x342A56},
+    glow = alpha(0x4CD0F0, 0.22),
+}
