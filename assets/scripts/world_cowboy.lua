@@ -67,8 +67,8 @@ placeAll(FAR, {
 
 placeAll(TOWN, {
     {"water_tower", -381, -111}, {"windmill", -483, -125}, {"fence", -63, -123}, {"fence", 61, -123},
-    {"store", -187, -111}, {"saloon", 181, -111}, {"jail", 331, -111}, {"bank", 471, -111},
-    {"saguaro", 565, -105}, {"saguaro_small", -93, -117}, {"horse", 61, -105}, {"hens", -41, -103},
+    {"store", -187, -111}, {"saloon", 205, -111}, {"jail", 355, -111}, {"bank", 495, -111},
+    {"saguaro", 589, -105}, {"saguaro_small", -93, -117}, {"horse", 61, -105}, {"hens", -41, -103},
     {"tufts", -171, 5}, {"hoofprints", -41, -5}, {"pebbles", 71, 15}, {"tufts", 193, -7}, {"horseshoe", 253, 13},
     {"pebbles", -199, 101}, {"steer_skull", -91, 115}, {"tufts", 21, 103}, {"hoofprints", 161, 113},
     {"pebbles", 281, 197}, {"tufts", -151, 199}, {"tufts", 111, 201}, {"pebbles", 501, 109},

@@ -21,6 +21,16 @@ function scene.shape(w, h, path, tones, depth)
         :light{ramps = {[base] = {light, shade}}, depth = depth}
 end
 
+--- Gives a function that stamps a shape (see above) on a canvas, with an outline of `ink`. `detail`, if given, draws
+--- within the shape.
+function scene.panelMaker(ink)
+    return function(image, path, tones, depth, detail)
+        local shape = scene.shape(image.w, image.h, path, tones, depth)
+        if detail then shape:inside(detail) end
+        return image:stamp(shape:outline(ink))
+    end
+end
+
 --- A ball in three tones, {light, base, shade}, lit from the top left.
 function scene.ball(image, cx, cy, rx, ry, tones)
     local ball = canvas(image.w, image.h):ellipse(cx, cy, rx, ry, tones[3])

@@ -10,11 +10,7 @@ local SKIN, WHISKERS, SCARF = {P.S, P.s, P.t}, {P.w, P.w, P.g}, {P.R, P.r, P.q}
 local figure = canvas(W, H)
 
 --- Lays an outlined part on the figure; `detail` draws within it.
-local function part(path, tones, depth, detail)
-    local shape = scene.shape(W, H, path, tones, depth)
-    if detail then shape:inside(detail) end
-    figure:stamp(shape:outline(P.k))
-end
+local function part(...) scene.panelMaker(P.k)(figure, ...) end
 
 local REVOLVER = grid([[
     ....................kk

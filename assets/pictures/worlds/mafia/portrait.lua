@@ -8,11 +8,7 @@ local TROUSERS, SLEEVE_IN_SHADE = {P.m, P.e, P.x}, {P.c, P.d, P.h}
 
 local figure = canvas(W, H)
 
-local function part(path, tones, depth, detail)
-    local shape = scene.shape(W, H, path, tones, depth)
-    if detail then shape:inside(detail) end
-    figure:stamp(shape:outline(P.k))
-end
+local function part(...) scene.panelMaker(P.k)(figure, ...) end
 
 local PISTOL = grid([[
     ..k.............kk

@@ -8,11 +8,7 @@ local SKIN = {P.S, P.s, P.t}
 
 local figure = canvas(W, H)
 
-local function part(path, tones, depth, detail)
-    local shape = scene.shape(W, H, path, tones, depth)
-    if detail then shape:inside(detail) end
-    figure:stamp(shape:outline(P.k))
-end
+local function part(...) scene.panelMaker(P.k)(figure, ...) end
 
 local function star(x, y)
     figure:stamp(scene.inked(W, H, function(c)
