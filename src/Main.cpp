@@ -15,7 +15,7 @@ namespace pelvorn {
 namespace {
 
 constexpr std::uint32_t BRAND_COLOR = 0xFF5452;
-constexpr const char* LOGO_PICTURE = "logo_big";
+constexpr const char* LogoTexture = "logo_big";
 /// The logo and the loading frames are embedded four times as large as they show.
 constexpr double PICTURE_SCALE = 0.25;
 /// In points from the top left corner.
@@ -82,7 +82,7 @@ void Main::logoInit() {
     const double height = platform().stage().stageHeight();
     logo_sprite = std::make_unique<DisplayContainer>();
     logo_sprite->adopt(std::make_unique<Shape>()).fillRect({0, 0, width, height}, {BRAND_COLOR});
-    logo_icon = &logo_sprite->adopt(std::make_unique<Bitmap>(loadScaled(LOGO_PICTURE), true));
+    logo_icon = &logo_sprite->adopt(std::make_unique<Bitmap>(loadScaled(LogoTexture), true));
     logo_icon->setPosition((width - logo_icon->width()) * 0.5, (height - logo_icon->height()) * 0.5);
     addChild(*logo_sprite);
 }

@@ -12,23 +12,23 @@ inline constexpr std::size_t THEME_COUNT = 10;
 inline constexpr std::string_view WORLD_PREFIX = "world_";
 
 /// The interface's languages, in the order of the language ring.
-inline constexpr std::array<std::string_view, 17> LANGUAGE_CODES{"en",
-                                                                 "de",
-                                                                 "fr",
-                                                                 "it",
-                                                                 "es",
-                                                                 "pt",
-                                                                 "id",
-                                                                 "be",
-                                                                 "uk",
-                                                                 "pl",
-                                                                 "cs",
-                                                                 "ru",
-                                                                 "ar",
-                                                                 "ja",
-                                                                 "ko",
-                                                                 "zh_simplified",
-                                                                 "zh_traditional"};
+inline constexpr std::array<std::string_view, 17> lang_names{"en",
+                                                             "de",
+                                                             "fr",
+                                                             "it",
+                                                             "es",
+                                                             "pt",
+                                                             "id",
+                                                             "be",
+                                                             "uk",
+                                                             "pl",
+                                                             "cs",
+                                                             "ru",
+                                                             "ar",
+                                                             "ja",
+                                                             "ko",
+                                                             "zh_simplified",
+                                                             "zh_traditional"};
 
 /// All that the program knows of one kind of world, with every name spelled out so that play never builds a text.
 /// The scene itself is laid out by the world's script.

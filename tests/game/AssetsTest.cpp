@@ -57,7 +57,7 @@ TEST_F(BuiltAssets, EveryNameInTheGamesTablesIsBuiltAndNotEmpty) {
     for (const AnimationRecord& animation : propAnimations()) {
         expectFrames(animation);
     }
-    for (const std::string_view code : LANGUAGE_CODES) {
+    for (const std::string_view code : lang_names) {
         logic().checkAsset(atlasPath(fmt::format("txt_{}_atlas", code)));
         expectPicture(fmt::format("gui_atlas_lang_{}", code));
         for (const char* text : {"rateus", "problems", "adstime"}) {

@@ -25,6 +25,7 @@ local SCRIPTS = {
     results = "return 1 < 2 and 1, 'a'",
     hook = "gameLogic.callback_onEnemyDeath = function() gameLogic.coin = 77 end",
     globals = "return canvas.name, output.textColor, gameLogic.gameWorld.cameraY, io, os, require",
+    early = "gameLogic.inited = true gameLogic:level_load('world_cowboy')",
     endless = "while true do pcall(function() while true do end end) end",
     greedy = "local text = 'x' while true do text = text .. text end",
 }
@@ -80,6 +81,19 @@ function visits.loadsFromScripts()
     run:level_load("world_mafia")
     step(5)
     check.equal(run.levelName, "world_mafia", "a world that restarts itself for ever does not hang the game")
+end
+
+function visits.hooksCalledOutOfTurn()
+    game.waitFor(function() return logic() and logic().levelNum > 0 end)
+    logic():exec("early")
+    check.contains(log(), "during start-up")
+    logic().inited = false
+
+    local run, hero = arena.start()
+    local world, skin = run.gameWorld, hero.skin_gca
+    run:onStart()
+    hero:onStart()
+    check.that(run.gameWorld == world and hero.skin_gca == skin, "a second start replaces nothing")
 end
 
 launch.visits(visits)

@@ -141,7 +141,7 @@ FirstLoads measureFirstLoads() {
     for (const std::string& name : std::vector(logic.levelNameArr)) {
         raise(loads.worldMillis, [&] { logic.level_load(name); });
     }
-    for (const std::string_view code : LANGUAGE_CODES) {
+    for (const std::string_view code : lang_names) {
         raise(loads.languageMillis, [&] { logic.checkAsset(atlasPath(fmt::format("txt_{}_atlas", code))); });
     }
     return loads;

@@ -30,6 +30,9 @@ void EnemyComponent::onAwake() {
 }
 
 void EnemyComponent::onStart() {
+    if (skin_gca) {
+        return; // Scripts can call the hook, also from within an animator that it would replace.
+    }
     std::vector<AnimationRecord> body, hit;
     for (const Theme& theme : themes()) {
         body.insert(body.end(), {theme.enemy.run, theme.enemy.death, theme.enemy.pigRun});

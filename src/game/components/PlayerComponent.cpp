@@ -54,6 +54,9 @@ void PlayerComponent::onAwake() {
 }
 
 void PlayerComponent::onStart() {
+    if (skin_gca) {
+        return; // Scripts can call the hook, also from within an animator that it would replace.
+    }
     std::vector<AnimationRecord> body;
     std::vector<AnimationRecord> flashes{{.name = NO_FLASH, .frames = {""}, .repeat = false, .frameRate = 10}};
     for (const Theme& theme : themes()) {

@@ -279,6 +279,7 @@ Value read(lua_State* lua, int index, int depth) {
     luaL_checkstack(lua, STACK_PER_VALUE, nullptr);
     LuaRuntime& runtime = LuaRuntime::of(lua);
     runtime.charge(lua, VALUE_COST);
+    runtime.chargeHostMemory(lua, sizeof(Value));
     switch (lua_type(lua, index)) {
     case LUA_TBOOLEAN:
         return {lua_toboolean(lua, index) != 0};
@@ -287,6 +288,7 @@ Value read(lua_State* lua, int index, int depth) {
                                          : Value{lua_tonumber(lua, index)};
     case LUA_TSTRING:
         runtime.charge(lua, std::ssize(textAt(lua, index)));
+        runtime.chargeHostMemory(lua, textAt(lua, index).size());
         return {std::string(textAt(lua, index))};
     case LUA_TTABLE:
         return readTable(lua, index, depth);

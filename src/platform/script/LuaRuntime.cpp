@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <lua.hpp>
@@ -17,10 +18,18 @@ constexpr int INSTRUCTIONS_PER_CHECK = 100;
 /// Building a long text is one instruction, so it is paid for by the byte.
 constexpr std::size_t BYTES_PER_INSTRUCTION = 32;
 constexpr std::size_t MEMORY_LIMIT = std::size_t{16} << 20;
+/// Over the whole life of a state.
+constexpr std::size_t HOST_MEMORY_LIMIT = std::size_t{256} << 20;
+/// Processor time, for the instructions that are slow, such as comparing two long texts.
+constexpr std::clock_t TIME_LIMIT = 3 * CLOCKS_PER_SEC;
+/// Lua's own count of nested calls starts afresh when a coroutine has the host call back.
+constexpr std::uintptr_t STACK_LIMIT = std::uintptr_t{1} << 20;
 
 /// Finalisers, and handlers of an error raised by the budget check, run with that check switched off; so there are
-/// no finalisers, and a handler runs after the unwinding.
+/// no finalisers, a handler runs after the unwinding, and a coroutine unwinds before it dies. The library's own loops
+/// run no instructions, so they are made to, or are paid for in advance.
 constexpr const char* SANDBOX = R"(
+    local charge = ...
     local load, pcall, setmetatable, rawget, type, error = load, pcall, setmetatable, rawget, type, error
     dofile, loadfile, collectgarbage, warn, string.dump = nil
 
@@ -48,19 +57,71 @@ constexpr const char* SANDBOX = R"(
         if text == "" and (separator or "") == "" then return "" end
         return rep(text, count, separator)
     end
+
+    local function rethrow(success, ...)
+        if success then return ... end
+        error((...), 0)
+    end
+    for _, name in ipairs({"create", "wrap"}) do
+        local make = coroutine[name]
+        coroutine[name] = function(body)
+            return make(type(body) == "function" and function(...) return rethrow(pcall(body, ...)) end)
+        end
+    end
+
+    for _, name in ipairs({"concat", "insert", "remove", "sort"}) do
+        local walk = table[name]
+        table[name] = function(list, ...)
+            return walk(type(list) == "table" and setmetatable({}, {
+                __index = function(_, index) return list[index] end,
+                __len = function() return #list end,
+                __newindex = list,
+            }) or list, ...)
+        end
+    end
+
+    local move, tonumber = table.move, tonumber
+    function table.move(source, first, last, ...)
+        charge((tonumber(last) or 0) + 0.0 - (tonumber(first) or 0))
+        return move(source, first, last, ...)
+    end
+
+    -- At worst a search tries every way to share the text out among its start and its items of varying length.
+    local STEPS_PER_INSTRUCTION, gsub = 100, string.gsub
+    for _, name in ipairs({"find", "gmatch", "gsub", "match"}) do
+        local search = string[name]
+        string[name] = function(text, pattern, ...)
+            if type(pattern) == "string" then
+                local _, isPlain = ...
+                local length = type(text) == "string" and #text or 32
+                local _, repeats = gsub(pattern, "[*+?-]", "")
+                local _, spans = gsub(pattern, "%%[b%d]", "")
+                local steps = #pattern
+                for item = 1, name == "find" and isPlain and 1 or 1 + repeats + spans do
+                    steps = steps * (length + item) / item
+                end
+                charge(steps / STEPS_PER_INSTRUCTION)
+            end
+            return search(text, pattern, ...)
+        end
+    end
 )";
 
-void checkBudget(lua_State* lua, lua_Debug* /*where*/) {
-    LuaRuntime::of(lua).charge(lua, INSTRUCTIONS_PER_CHECK);
+int chargeInAdvance(lua_State* lua) {
+    const double instructions = std::min<double>(INSTRUCTION_BUDGET, std::max(0.0, lua_tonumber(lua, 1)));
+    LuaRuntime::of(lua).charge(lua, static_cast<std::int64_t>(instructions));
+    return 0;
 }
 
 int printToTrace(lua_State* lua) {
     std::string line;
     for (int i = 1, count = lua_gettop(lua); i <= count; ++i) {
-        line.append(i > 1 ? "\t" : "") += luaL_tolstring(lua, i, nullptr);
+        const std::string_view text = luaL_tolstring(lua, i, nullptr);
+        LuaRuntime::of(lua).charge(lua, std::ssize(text));
+        line.append(i > 1 ? "\t" : "") += text;
         lua_pop(lua, 1);
     }
-    LuaRuntime::of(lua).charge(lua, std::ssize(line) + INSTRUCTIONS_PER_CHECK);
+    LuaRuntime::of(lua).charge(lua, INSTRUCTIONS_PER_CHECK);
     trace("{}", line);
     return 0;
 }
@@ -99,11 +160,16 @@ LuaRuntime& LuaRuntime::of(lua_State* lua) {
 
 LuaState::Result LuaRuntime::protect(const std::function<ValueList(lua_State*)>& body) {
     const auto keptOpen = shared_from_this();
-    if (!lua_checkstack(lua_, 2)) {
+    const auto stackHere = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (depth_ == 0) {
+        stackStart_ = stackHere;
+    }
+    if ((isLimited_ && stackHere + STACK_LIMIT < stackStart_) || !lua_checkstack(lua_, 2)) {
         return {false, {{std::string("stack overflow")}}};
     }
     if (depth_ == 0 && isLimited_) {
         budget_ = INSTRUCTION_BUDGET;
+        startTime_ = std::clock();
         lua_sethook(lua_, checkBudget, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
     }
 
@@ -137,6 +203,19 @@ void LuaRuntime::charge(lua_State* lua, std::int64_t instructions) {
     }
 }
 
+void LuaRuntime::chargeHostMemory(lua_State* lua, std::size_t bytes) {
+    hostBytes_ += bytes;
+    if (isLimited_ && hostBytes_ > HOST_MEMORY_LIMIT) {
+        luaL_error(lua, "the script took too much of the game's memory");
+    }
+}
+
+void LuaRuntime::checkBudget(lua_State* lua, lua_Debug* /*where*/) {
+    LuaRuntime& self = of(lua);
+    const bool isOverdue = std::clock() - self.startTime_ > TIME_LIMIT;
+    self.charge(lua, isOverdue ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
+}
+
 void* LuaRuntime::allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& self = *static_cast<LuaRuntime*>(runtime);
     const std::size_t others = self.bytes_ - (block ? oldSize : 0);
@@ -168,7 +247,8 @@ void LuaRuntime::openSandbox() {
     }
     lua_register(lua_, "print", printToTrace);
     luaL_loadbuffer(lua_, SANDBOX, std::char_traits<char>::length(SANDBOX), "=sandbox");
-    lua_call(lua_, 0, 0);
+    lua_pushcfunction(lua_, chargeInAdvance);
+    lua_call(lua_, 1, 0);
 }
 
 int raisingErrors(lua_State* lua, const std::function<int()>& body) {

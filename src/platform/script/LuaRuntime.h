@@ -3,6 +3,9 @@
 #include "platform/script/LuaState.h"
 
 #include <cstdint>
+#include <ctime>
+
+struct lua_Debug;
 
 namespace pelvorn {
 
@@ -25,6 +28,8 @@ public:
     LuaState::Result protect(const std::function<ValueList(lua_State*)>& body);
     /// Counts the host's work for a script against the budget, in instructions. Raises an error when it is spent.
     void charge(lua_State* lua, std::int64_t instructions);
+    /// Counts bytes that a script passes to the host, which may keep them. Raises an error when they are too many.
+    void chargeHostMemory(lua_State* lua, std::size_t bytes);
 
     LuaState::ErrorHandler onCallbackError;
     /// Its owner has let go; only a call that is still running keeps it.
@@ -32,11 +37,15 @@ public:
 
 private:
     static void* allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize);
+    static void checkBudget(lua_State* lua, lua_Debug* where);
     void openSandbox();
 
     bool isLimited_;
     std::size_t bytes_ = 0;
+    std::size_t hostBytes_ = 0;
     std::int64_t budget_ = 0;
+    std::clock_t startTime_ = 0;
+    std::uintptr_t stackStart_ = 0;
     int depth_ = 0;
     lua_State* lua_ = nullptr;
 };

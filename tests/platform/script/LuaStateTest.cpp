@@ -52,6 +52,9 @@ TEST(LuaBridge, ReachesFieldsMethodsAndLists) {
         {"return box.inner == box.inner, box.inner == box, box.inner.inner", "true,false,null"},
         {"table.insert(box.sizes, 5) box.sizes[1] = 0 return #box.sizes, table.concat(box.sizes)", "3,045"},
         {"box.sizes = {} return #box.sizes", "0"},
+        {"local t = {3, 1, 2} table.sort(t) return table.remove(t, 1), table.move(t, 1, 2, 2)", "1,2,2,3"},
+        {"return ('speed = 12'):match('^%s*(%w+)%s*=%s*(.-)%s*$')", "speed,12"},
+        {"local step = coroutine.wrap(function(n) return coroutine.yield(n + 1) end) return step(1), step(5)", "2,5"},
     };
     for (const auto& [source, expected] : cases) {
         EXPECT_EQ(outcome(source), expected) << source;
@@ -72,6 +75,17 @@ TEST(LuaBridge, RaisesErrorsForMisuseAndForRunningAway) {
         {"while true do pcall(function() while true do end end) end", "too long"},
         {"xpcall(function() while true do end end, function() while true do end end)", "too long"},
         {"coroutine.wrap(function() while true do end end)()", "too long"},
+        {"coroutine.wrap(function() local function spin() while true do end end "
+         "local guard <close> = setmetatable({}, {__close = spin}) spin() end)()",
+         "too long"},
+        {"string.find(('a'):rep(999), ('a*'):rep(20) .. 'b')", "too long"},
+        {"table.move({}, 1, 1 << 60, 2)", "too long"},
+        {"table.insert(setmetatable({}, {__len = function() return 1 << 60 end}), 1, 1)", "too long"},
+        {"local text = ('a'):rep(1 << 22) while true do utf8.len(text) end", "too long"},
+        {"local text, t = ('a'):rep(1 << 22), {} for i = 1, 1e5 do t[i] = text end print(table.unpack(t))", "too long"},
+        {"local function dive(n) if n == 0 then box.hook() else string.gsub('a', 'a', function() dive(n - 1) end) end "
+         "end box.hook = function() coroutine.wrap(dive)(90) end box.hook()",
+         "stack overflow"},
         {"setmetatable({}, {__gc = function() while true do end end})", "finalisers"},
         {"local t = {} while true do t[#t + 1] = {} end", "memory"},
         {"assert(load('\\27Lua'))", "binary"},
@@ -81,6 +95,19 @@ TEST(LuaBridge, RaisesErrorsForMisuseAndForRunningAway) {
     for (const auto& [source, complaint] : cases) {
         EXPECT_THAT(outcome(source), testing::AllOf(testing::StartsWith("error: "), testing::HasSubstr(complaint)));
     }
+}
+
+TEST(LuaBridge, AHookCannotFeedTheHostWithoutEnd) {
+    Box box;
+    LuaState lua;
+    lua.setGlobal("box", toValue(box));
+    lua.run("local text = ('a'):rep(1 << 22) box.hook = function() box.label = text end", "test");
+    const auto playOn = [&] {
+        for (int update = 0; update < 100; ++update) {
+            box.hook();
+        }
+    };
+    EXPECT_THROW(playOn(), MemberError);
 }
 
 TEST(LuaBridge, AHookReportsItsErrorsAndDiesWithItsState) {

@@ -17,8 +17,8 @@ constexpr std::array START_UP_ATLASES{"gui_atlas", "txt_en_atlas"};
 
 std::vector<std::string> lazyAtlases() {
     std::vector<std::string> ids;
-    ids.reserve(LANGUAGE_CODES.size() + THEME_COUNT);
-    for (const std::string_view code : LANGUAGE_CODES) {
+    ids.reserve(lang_names.size() + THEME_COUNT);
+    for (const std::string_view code : lang_names) {
         ids.push_back(fmt::format("txt_{}_atlas", code));
     }
     for (const Theme& theme : themes()) {

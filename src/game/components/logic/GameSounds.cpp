@@ -80,6 +80,9 @@ void GameSounds::updateSoundLevels() {
 }
 
 void GameSounds::musicASComplete() {
+    if (musicAS_arr.empty()) {
+        return;
+    }
     std::size_t track = 0;
     if (!musicASOrderIDs.empty()) {
         track = musicASOrderIDs.front();

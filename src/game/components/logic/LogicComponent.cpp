@@ -67,6 +67,9 @@ void LogicComponent::onAwake() {
 }
 
 void LogicComponent::onStart() {
+    if (gui) {
+        return; // Scripts can call the hook, also from within the scene that it would replace.
+    }
     if (debug_tf_enabled) {
         createDebugOverlay();
     }

@@ -11,8 +11,9 @@ void LogicComponent::level_load(const std::string& name) {
     if (postpone([this, name] { level_load(name); })) {
         return;
     }
-    if (!inited || !isPlayable(name)) {
-        trace("###LOAD_LEVEL refused: {} {}", name, inited ? "is no world" : "is asked for during start-up");
+    const bool isReady = inited && !levelStartSounds.empty(); // A script can set the flag early.
+    if (!isReady || !isPlayable(name)) {
+        trace("###LOAD_LEVEL refused: {} {}", name, isReady ? "is no world" : "is asked for during start-up");
         return;
     }
     checkAsset(atlasPath(name + "_atlas"));

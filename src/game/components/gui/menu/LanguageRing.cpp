@@ -12,7 +12,7 @@ namespace pelvorn {
 
 namespace {
 
-constexpr int COUNT = LANGUAGE_CODES.size();
+constexpr int COUNT = lang_names.size();
 constexpr double STRETCH = 1 + (COUNT - 14) * 0.11;
 constexpr double FALLOFF_STRETCH = 1.1;
 constexpr double UNSELECTED_ALPHA = 0.5;
@@ -22,7 +22,7 @@ constexpr double FLING_DAMPING = 0.98;
 } // namespace
 
 LanguageRing::LanguageRing(GuiScene& scene, PointerDrag& drag, Progress& progress)
-    : scene_(scene), drag_(drag), progress_(progress), menu_lang_names(LANGUAGE_CODES.begin(), LANGUAGE_CODES.end()),
+    : scene_(scene), drag_(drag), progress_(progress), menu_lang_names(lang_names.begin(), lang_names.end()),
       menu_lang_num(COUNT), menu_lang_xstep(1.0 / COUNT) {}
 
 void LanguageRing::menuLangInit() {
