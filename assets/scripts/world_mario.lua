@@ -85,4 +85,3 @@ end
 
 placeMole("idle1", 105, -107)
 placeMole("idle2", -205, -101)
-placeMole("idle2", 425, 121)
