@@ -142,7 +142,7 @@ FirstLoads measureFirstLoads() {
         raise(loads.worldMillis, [&] { logic.level_load(name); });
     }
     for (const std::string_view code : lang_names) {
-        raise(loads.languageMillis, [&] { logic.checkAsset(atlasPath(fmt::format("txt_{}_atlas", code))); });
+        raise(loads.languageMillis, [&] { logic.checkAsset(atlasPath(textAtlasId(code))); });
     }
     return loads;
 }

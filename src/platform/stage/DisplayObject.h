@@ -109,7 +109,6 @@ public:
 
     /// Does nothing for an object that is not a child.
     void removeChild(DisplayObject& child);
-    void removeChildAt(int index) { removeChild(getChildAt(index)); }
     void removeAllChildren();
 
     int numChildren() const { return static_cast<int>(children_.size()); }

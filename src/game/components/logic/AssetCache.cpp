@@ -19,7 +19,7 @@ std::vector<std::string> lazyAtlases() {
     std::vector<std::string> ids;
     ids.reserve(lang_names.size() + THEME_COUNT);
     for (const std::string_view code : lang_names) {
-        ids.push_back(fmt::format("txt_{}_atlas", code));
+        ids.push_back(textAtlasId(code));
     }
     for (const Theme& theme : themes()) {
         ids.push_back(fmt::format("{}{}_atlas", WORLD_PREFIX, theme.name));
@@ -31,6 +31,10 @@ std::vector<std::string> lazyAtlases() {
 
 std::string atlasPath(std::string_view atlasId) {
     return fmt::format("textures/{}.png", atlasId);
+}
+
+std::string textAtlasId(std::string_view language) {
+    return fmt::format("txt_{}_atlas", language);
 }
 
 void AssetCache::checkAsset(const std::string& path) {

@@ -6,6 +6,8 @@ namespace pelvorn {
 
 /// The path under which an atlas's picture is cached: "textures/" + `atlasId` + ".png".
 std::string atlasPath(std::string_view atlasId);
+/// The atlas that holds a language's texts.
+std::string textAtlasId(std::string_view language);
 
 /// The atlases. Two are built at start-up; a world's or a language's is built when first asked for, and stays.
 class AssetCache : public LoadQueue {

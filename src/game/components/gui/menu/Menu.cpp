@@ -36,8 +36,8 @@ void Menu::menu_killRecordCounterInit() {
 }
 
 void Menu::updateLang() {
-    const std::string atlas = "txt_" + languages.lang + "_atlas";
-    logic_.checkAsset("textures/" + atlas + ".png");
+    const std::string atlas = textAtlasId(languages.lang);
+    logic_.checkAsset(atlasPath(atlas));
     rateUs.setTexts(atlas + "_");
     adWait.menu_ads_txt_sprite->setTextureId(atlas + "_adstime");
 }
