@@ -60,16 +60,19 @@ TEST_F(LevelManagerTest, ParsedEntitiesStartAndEndWithTheirLevel) {
     EXPECT_EQ(takeJournal(), "-4-x");
 }
 
-TEST_F(LevelManagerTest, AnIndexOutOfRangeChangesNothing) {
+TEST_F(LevelManagerTest, AnIndexOutOfRangeUnloadsTheLevelAndLeavesNone) {
     addLevel("<a/>");
-    levels.loadLevel(0);
     for (const int index : {-1, 1}) {
+        levels.loadLevel(0);
         levels.removeLevel(index);
         levels.loadLevel(index);
+        EXPECT_EQ(takeJournal(), "+a-a") << index;
+        EXPECT_EQ(levels.currentLevel, nullptr) << index;
+        EXPECT_EQ(levels.currentLevelIndex, -1) << index;
+        EXPECT_EQ(pass(), "") << index;
     }
-    EXPECT_EQ(printed.size(), 2U);
-    EXPECT_EQ(levels.currentLevelIndex, 0);
-    EXPECT_EQ(pass(), "a");
+    EXPECT_THAT(printed, testing::ElementsAre("there is no level -1", "there is no level 1"));
+    EXPECT_EQ(levels.levels.size(), 1U);
 }
 
 TEST_F(LevelManagerTest, AFailedLoadIsPrintedAndLeavesNoLevel) {

@@ -31,11 +31,12 @@ void LevelManager::removeLevel(int index) {
 }
 
 void LevelManager::loadLevel(int id, std::function<void()> onLoadCallback) {
+    unloadcurrentLevelIndex();
     if (!isRegistered(id)) {
         report(fmt::format("there is no level {}", id));
+        dropCurrentLevel();
         return;
     }
-    unloadcurrentLevelIndex();
     try {
         build(id, std::move(onLoadCallback));
     } catch (const std::exception& error) {

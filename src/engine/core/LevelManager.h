@@ -24,8 +24,8 @@ public:
     /// The level is built from the description when there is one, or else from a new clip.
     void addLevel(LevelClass levelClass, Xml xml = nullptr, FrameClipClass frameClipClass = nullptr);
     void removeLevel(int index);
-    /// Replaces the current level. A failure is printed on the console and leaves no level, except that an index
-    /// outside the registry changes nothing.
+    /// Replaces the current level. A failure, an index outside the registry included, is printed on the console
+    /// and leaves no level.
     void loadLevel(int id, std::function<void()> onLoadCallback = nullptr);
     void unloadcurrentLevelIndex();
     void destroy();
