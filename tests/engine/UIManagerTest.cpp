@@ -26,7 +26,7 @@ struct UIManagerTest : EngineFixture {
     }
 };
 
-TEST_F(UIManagerTest, KeepsBookOfKnownMenusOnly) {
+TEST_F(UIManagerTest, KeepsBookOfEveryMenuNameAndLeavesTheShowingToItsCallbacks) {
     FrameClip other;
     ui.addMenu(*clip, "a");
     ui.addMenu(other, "b");
@@ -37,16 +37,25 @@ TEST_F(UIManagerTest, KeepsBookOfKnownMenusOnly) {
 
     ui.showMenu("a");
     ui.showMenu("b");
+    EXPECT_EQ(ui.lastMenu, clip.get());
+    ui.hideMenu("b");
+    EXPECT_EQ(ui.currentMenu, nullptr);
+    EXPECT_EQ(ui.lastMenu, &other);
+
+    // A name without a menu is kept all the same; only the clip is missing.
+    ui.showMenu("a");
     ui.showMenu("unknown");
+    EXPECT_EQ(ui.currentMenu, nullptr);
+    EXPECT_EQ(ui.lastMenu, clip.get());
+    ui.hideMenu("a");
+    EXPECT_EQ(ui.currentMenuName, "unknown");
     ui.hideMenu("unknown");
     ui.setMenuEnable("unknown", false);
-    ui.showMenu(ui.lastMenuName);
-    ui.hideMenu("b");
-    EXPECT_EQ(ui.currentMenu, clip.get());
-    ui.hideMenu(ui.currentMenuName);
-    EXPECT_EQ(journal, "+a/+b/a+a/b-a/b-a/a");
-    EXPECT_EQ(ui.currentMenu, nullptr);
+    EXPECT_EQ(journal, "+a/+b/a-b/b+a/+unknown/a-unknown/a-unknown/unknown");
+    EXPECT_EQ(ui.currentMenuName, "");
+    EXPECT_EQ(ui.lastMenu, nullptr);
     EXPECT_FALSE(clip->visible);
+    EXPECT_FALSE(other.visible);
 }
 
 TEST_F(UIManagerTest, APressShowsItsCursorOnlyWhileThatIsRegistered) {

@@ -66,22 +66,18 @@ FrameClip* UIManager::getMenu(std::string_view name) const {
 }
 
 void UIManager::showMenu(std::string name) {
-    if (FrameClip* menu = getMenu(name)) {
-        lastMenu = std::exchange(currentMenu, menu);
-        lastMenuName = std::exchange(currentMenuName, std::move(name));
-        notify(showMenu_callback, showMenu_callback_args);
-    }
+    lastMenu = std::exchange(currentMenu, getMenu(name));
+    lastMenuName = std::exchange(currentMenuName, std::move(name));
+    notify(showMenu_callback, showMenu_callback_args);
 }
 
 void UIManager::hideMenu(std::string name) { // NOLINT(performance-unnecessary-value-param): it may be one of our own
-    if (FrameClip* menu = getMenu(name)) {
-        lastMenu = menu;
-        lastMenuName = name;
-        notify(hideMenu_callback, hideMenu_callback_args);
-        if (currentMenuName == name) {
-            currentMenu = nullptr;
-            currentMenuName.clear();
-        }
+    lastMenu = getMenu(name);
+    lastMenuName = name;
+    notify(hideMenu_callback, hideMenu_callback_args);
+    if (currentMenuName == name) {
+        currentMenu = nullptr;
+        currentMenuName.clear();
     }
 }
 

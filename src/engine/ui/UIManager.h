@@ -40,10 +40,13 @@ public:
 
     /// Adds the clip to the container, hidden.
     void addMenu(FrameClip& clip, const std::string& name);
-    /// Null for an unknown name, which the next three ignore.
+    /// Null for an unknown name.
     FrameClip* getMenu(std::string_view name) const;
+    /// Only keep book of the current and the last menu and call back: showing and hiding is left to the callbacks,
+    /// so a name without a menu is kept as well, with a null clip.
     void showMenu(std::string name);
     void hideMenu(std::string name);
+    /// Ignores an unknown name.
     void setMenuEnable(std::string_view name, bool enabled);
 
     void registerCursor(const std::string& name, std::vector<std::shared_ptr<PixelBuffer>> imageArr,
