@@ -43,6 +43,15 @@ do -- Kills are centred, and a "1" sits closer; coins end 20 units inside the ed
     check.equal(menus.text("80") .. menus.text("80_yellow"), "-12-", "a new record")
 end
 
+do -- The coins' pulse comes to rest and ends.
+    gui:hud_coinUpdate()
+    step()
+    check.that(gui.hud_coin_animation_isPlay and gui.hud_coin_node.scaleX > 1, "the pulse plays")
+    step(120)
+    check.that(not gui.hud_coin_animation_isPlay, "the pulse has ended")
+    check.equal(gui.hud_coin_node.scaleX, 1)
+end
+
 do -- The first input hides the hands and starts the fade; a pause undoes both, and ends a freeze.
     check.that(game.sprite("gui_atlas_tap_frame1") or game.sprite("gui_atlas_tap_frame2"), "the hands show")
     state.enemy_move_speed = 1

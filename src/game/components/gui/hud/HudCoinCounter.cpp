@@ -5,6 +5,14 @@
 
 namespace pelvorn {
 
+namespace {
+
+/// How close to its rest the pulse ends. Approached by a share of the way, the level would stop one rounding step
+/// above it, and the pulse would never end.
+constexpr double PULSE_REST_TOLERANCE = 1e-9;
+
+} // namespace
+
 void HudCoinCounter::init(SceneNode& parent) {
     hud_coin_node_node = scene_.createNode(0, -scene_.frame.halfHeight() + hud_coin_yoffset, &parent, GuiScene::SHOWN);
     hud_coin_icon =
@@ -32,7 +40,7 @@ void HudCoinCounter::updatePulse() {
     }
     approach(hud_coin_animation_ptr, hud_coin_animation_ptr_min, hud_coin_animation_speedDamping);
     hud_coin_node->setScale(hud_coin_animation_ptr, hud_coin_animation_ptr);
-    if (hud_coin_animation_ptr <= hud_coin_animation_ptr_min) {
+    if (hud_coin_animation_ptr <= hud_coin_animation_ptr_min + PULSE_REST_TOLERANCE) {
         stopPulse();
     }
 }
