@@ -208,6 +208,15 @@ std::optional<std::size_t> findTheme(std::string_view name) {
     return found == themes().end() ? std::nullopt : std::optional<std::size_t>(found - themes().begin());
 }
 
+const Theme& worldTheme(std::string_view levelName) {
+    static const Theme blank{};
+    if (!levelName.starts_with(WORLD_PREFIX)) {
+        return blank;
+    }
+    const auto index = findTheme(levelName.substr(WORLD_PREFIX.size()));
+    return index ? themes()[*index] : blank;
+}
+
 std::span<const AnimationRecord> propAnimations() {
     static const auto all = [] {
         const Motion signal{{"judge_stay", "judge_goal", "judge_stay"}, 8, ONCE};

@@ -63,6 +63,9 @@ struct Theme {
 /// In their fixed order, which is not necessarily the menu's.
 const std::array<Theme, THEME_COUNT>& themes();
 std::optional<std::size_t> findTheme(std::string_view name);
+/// The theme whose level name this is. For any other name, a blank theme whose names find no animation and no
+/// texture, so that what it would show stays as it was.
+const Theme& worldTheme(std::string_view levelName);
 
 /// The animations that every prop of every world can play.
 std::span<const AnimationRecord> propAnimations();

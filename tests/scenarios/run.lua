@@ -99,6 +99,54 @@ function visits.bonuses()
     check.that(pig.transform.position.x > 436 and not run.levelIsFailed, "the pig leaves in peace")
 end
 
+--- The ids of the sprites of the last frame that begin with the text.
+local function spritesNamed(prefix)
+    local found = {}
+    for _, sprite in ipairs(sprites()) do
+        if sprite.id:sub(1, #prefix) == prefix then found[#found + 1] = sprite.id end
+    end
+    return found
+end
+
+function visits.picturesFollowTheLevelName()
+    local run, hero = arena.start()
+    -- The world's index chooses the sounds; the pictures keep to the level name.
+    run.world_names_curId = 3
+    hero:reset()
+    run:createPlayer()
+    step(8)
+    local enemy = arena.spawn(2, "HeatReset")
+    step(2)
+    for what, animator in pairs({hero = hero.skin_gca, enemy = enemy.skin_gca}) do
+        check.contains(animator.currentAnimationName, "world_cowboy_", what)
+        check.contains(animator.clip.textureId, "world_cowboy_atlas_", what)
+    end
+    check.equal(enemy.bonus_over_sprite.textureId, "world_cowboy_atlas_bonus_red")
+    sounds()
+    run.killCount = 4
+    arena.press("fire")
+    step()
+    check.that(#spritesNamed("world_cowboy_atlas_bullet") == 1, "the bullet")
+    check.that(#spritesNamed("world_cowboy_atlas_bonus_coin_small") == 1, "the coin of the fifth kill")
+    step(4)
+    check.contains(sounds(), "sfx_world_ninja_enemy_die", "the sound of the world with that index")
+
+    -- A name that is no world's finds none of the animations: the body keeps the frame that it showed last.
+    local used = {}
+    for i = 1, 10 do used[i] = run:createEnemy3() end
+    step()
+    for _, enemy in ipairs(used) do enemy:reset() end
+    local next = run.enemy3ComponentCache[1]
+    local frame, name = next.skin_gca.clip.textureId, next.skin_gca.currentAnimationName
+    check.contains(frame, "world_cowboy_atlas_barrel_rolling_frame")
+    run.levelName = "world_atlantis"
+    arena.spawn(3, "HeatFreeze")
+    step(10)
+    check.that(not next.isDead and not next.skin_gca.isPlay, "the enemy runs without an animation")
+    check.equal(next.skin_gca.clip.textureId .. " " .. next.skin_gca.currentAnimationName, frame .. " " .. name)
+    check.equal(next.bonus_over_sprite.textureId, "", "no marker")
+end
+
 function visits.failure()
     local run, hero = arena.start()
     local enemy = arena.spawn(1)

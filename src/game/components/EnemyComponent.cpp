@@ -70,9 +70,9 @@ void EnemyComponent::respawn() {
     if (!enterWorld()) {
         return;
     }
-    theme_ = &gameLogic->theme();
+    theme_ = &worldTheme(worldName);
     placeClips();
-    skin_gca->currentAnimationName.clear();
+    skin_gca->stopAnimation(); // so that the run starts again from its first frame
     skin_gca->playAnimation(theme_->enemy.run.name);
     skinContainer.alpha = 1;
     moveDir = RIGHTWARDS;

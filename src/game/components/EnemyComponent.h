@@ -58,6 +58,7 @@ private:
     void showMarker(const Theme::Marker& marker);
     void resetAllBonuses();
 
+    /// The pictures of `worldName`, chosen at each respawn.
     const Theme* theme_ = &themes().front();
 };
 

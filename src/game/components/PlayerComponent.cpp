@@ -106,7 +106,7 @@ void PlayerComponent::respawn() {
         return;
     }
     const LogicComponent& logic = *gameLogic;
-    theme_ = &logic.theme();
+    theme_ = &worldTheme(worldName);
     max_z = logic.enemy_path3_z - logic.enemy_path2_z;
     min_z = -max_z;
     skin_offset_z = logic.enemy_path2_z;

@@ -64,6 +64,7 @@ private:
     /// Damages the enemies that a shot meets, and gives the one its bullet flies to.
     EntityBaseComponent* shootAlong(const Lane& lane);
 
+    /// The pictures of `worldName`, chosen at each respawn.
     const Theme* theme_ = &themes().front();
     std::optional<HeroControls> controls_;
 };

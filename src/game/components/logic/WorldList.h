@@ -38,9 +38,10 @@ public:
 
     /// 0 for a title that is no theme.
     int worldCost(std::string_view title) const;
-    /// The loaded world's theme, and its position in `world_names`.
+    /// The position in `world_names` of the theme whose sounds play.
     std::size_t themeIndex() const;
-    const Theme& theme() const { return themes()[themeIndex()]; }
+    /// The theme whose pictures show, by the level name.
+    const Theme& theme() const { return worldTheme(levelName); }
 
 protected:
     /// Whether the name is in the list and is that of a theme.
