@@ -97,3 +97,12 @@ check.equal(gui.menu_worlds_node.red, 1, "the carousel after the options")
 gui:showRateUs()
 expectPage(RATEUS, MAIN)
 go("back", MAIN)
+
+-- The first show of the main page takes the carousel as it finds it; only a later show undoes the options' dimming.
+go("options", PAUSE)
+gui:showStartMainMenu()
+expectPage(MAIN, PAUSE)
+check.equal(gui.menu_worlds_node.red, 0.25, "the carousel after the first show")
+gui:showMainMenu()
+expectPage(MAIN, MAIN)
+check.equal(gui.menu_worlds_node.red, 1, "the carousel after a later show")

@@ -30,6 +30,18 @@ function visits.title()
     check.that(not logic().gameEngine.inputManager:isKeyDown(32), "keys are swallowed")
 end
 
+function visits.volumesBeforeTheInterface()
+    step(2)
+    local gui, run = logic().gui, logic()
+    check.that(not gui.inited, "the interface is still to be built")
+    gui:setMusicVolume(0.5)
+    gui:setSfxVolume(0.25)
+    check.equal(gui.musicVolume .. " " .. gui.sfxVolume, "0.5 0.25")
+    check.equal(run.musicAudioCategory.volume .. " " .. run.sfxAudioCategory.volume, "0.5 0.25")
+    game.waitForMenu()
+    check.equal(run.musicAudioCategory.volume .. " " .. run.sfxAudioCategory.volume, "0.5 0.25", "kept by the build")
+end
+
 function visits.console()
     game.waitForMenu()
     console("set coin 12")
@@ -63,3 +75,4 @@ end
 launch.visits(visits)
 launch.once("title", "--services", "none")
 launch.once("console")
+launch.once("volumesBeforeTheInterface")

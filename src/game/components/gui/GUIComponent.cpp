@@ -61,6 +61,17 @@ void GUIComponent::whenBuilt(const Operation& operation) {
     }
 }
 
+template <class Operation>
+void GUIComponent::whenStarted(const Operation& operation) {
+    if (pieces_) {
+        operation(*pieces_);
+    }
+}
+
+void GUIComponent::showStartMainMenu() {
+    whenBuilt([](GuiPieces& gui) { gui.pages.showStartMainMenu(); });
+}
+
 void GUIComponent::showMainMenu() {
     whenBuilt([](GuiPieces& gui) { gui.pages.showMainMenu(); });
 }
@@ -122,11 +133,11 @@ void GUIComponent::masterVolumeUpdate() {
 }
 
 void GUIComponent::setMusicVolume(double value) {
-    whenBuilt([&](GuiPieces& gui) { gui.volumes.setMusicVolume(value); });
+    whenStarted([&](GuiPieces& gui) { gui.volumes.setMusicVolume(value); });
 }
 
 void GUIComponent::setSfxVolume(double value) {
-    whenBuilt([&](GuiPieces& gui) { gui.volumes.setSfxVolume(value); });
+    whenStarted([&](GuiPieces& gui) { gui.volumes.setSfxVolume(value); });
 }
 
 void GUIComponent::updateLang() {

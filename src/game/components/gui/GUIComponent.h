@@ -41,7 +41,7 @@ public:
     /// Builds every page, once, and starts the platform services.
     void init();
 
-    void showStartMainMenu() { showMainMenu(); }
+    void showStartMainMenu();
     void showMainMenu();
     void showHUD();
     void hideHUD();
@@ -61,6 +61,7 @@ public:
     void musicVolumeToggle();
     void sfxVolumeToggle();
     void masterVolumeUpdate();
+    /// Also before `init`: the value and the audio category need no page.
     void setMusicVolume(double value);
     void setSfxVolume(double value);
     void updateLang();
@@ -96,6 +97,9 @@ private:
     /// Runs `operation` on the pieces, unless there are no pages.
     template <class Operation>
     void whenBuilt(const Operation& operation);
+    /// Runs `operation` on the pieces from `start` on, whether the pages are built or not.
+    template <class Operation>
+    void whenStarted(const Operation& operation);
 
     /// There from `start` to `destroy`.
     std::unique_ptr<GuiPieces> pieces_;

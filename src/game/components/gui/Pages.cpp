@@ -83,13 +83,27 @@ void Pages::update() {
     }
 }
 
+void Pages::showStartMainMenu() {
+    enterMainMenu();
+    layOutMainMenu();
+}
+
 void Pages::showMainMenu() {
+    enterMainMenu();
+    setBrightness(*menu_.carousel.menu_worlds_node, 1);
+    menu_.buttons.menu_play_btn->visible = false;
+    layOutMainMenu();
+}
+
+void Pages::enterMainMenu() {
     drag_.cancel();
     enterBasePage(GUI_STATE_MAIN);
     menu_.background.showOpaque();
-    setVisible({menu_.coins.menu_coin_node_node, menu_.buttons.menu_options_btn}, true);
+    setVisible({menu_.coins.menu_coin_node_node, menu_.buttons.menu_play_btn, menu_.buttons.menu_options_btn}, true);
     menu_.carousel.menu_worlds_node->alpha = 1;
-    setBrightness(*menu_.carousel.menu_worlds_node, 1);
+}
+
+void Pages::layOutMainMenu() {
     menu_.carousel.menuWorldsUpdatePosition();
     menu_.coins.menu_coinUpdate();
     menu_.shop.menu_openBtnUpdate();

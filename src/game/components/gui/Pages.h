@@ -20,6 +20,9 @@ public:
 
     bool isShowing(std::string_view page) const { return state_.guiState == page; }
 
+    /// The main page's first show, which finds the carousel as it was built.
+    void showStartMainMenu();
+    /// Any later show, which also undoes the pause page's dimming of the carousel.
     void showMainMenu();
     void showHUD();
     void showPaused();
@@ -38,6 +41,9 @@ private:
     /// For the pages that the pause page can return to.
     void enterBasePage(std::string_view page);
     void onShowPage();
+    void enterMainMenu();
+    /// Selects the world nearest the centre, and offers to play it or to open it.
+    void layOutMainMenu();
     void hideMainMenu();
     void hidePaused();
     void hideLevelFailed();
