@@ -58,4 +58,17 @@ function visits.tagsAndPosts()
     check.contains(lines, "Давай веселиться!\"}},0,Daily Reward")
 end
 
+function visits.anAlertIsDismissed()
+    dismissAlert("too early")
+    startWithoutPig()
+    notify('{"headings":{"en":"Daily Reward"},"contents":{"en":"dailyRewardEnabled"}}')
+    step(2)
+    dismissAlert("Daily Reward")
+    step()
+    local lines = log()
+    check.equal(check.count(lines, "dismissed alert "), 1, "only the alert that has come")
+    check.contains(lines, "dismissed alert Daily Reward")
+    check.that(gui().dailyRewardEnabled, "closing the alert keeps the reward")
+end
+
 launch.each(visits)

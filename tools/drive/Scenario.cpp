@@ -148,10 +148,13 @@ int cloud(Driver& driver, lua_State* lua) {
     return snapshots.empty() ? give(lua, nullptr) : give(lua, snapshots.front().data);
 }
 
-int notify(Driver& driver, lua_State* lua) {
-    auto payload = textArgument(lua, 1);
+/// `notify(payload)` delivers a push notification; `dismissAlert(alert)` has the player close the alert of one that
+/// came while the game was in front, which the push service reports as "ALERT_DISMISSED" with that text.
+template <void (Services::*Push)(std::string)>
+int toPush(Driver& driver, lua_State* lua) {
+    auto text = textArgument(lua, 1);
     if (Services* services = driver.platform().services()) {
-        services->notify(std::move(payload));
+        (services->*Push)(std::move(text));
     }
     return 0;
 }
@@ -218,7 +221,8 @@ constexpr auto COMMANDS = std::to_array<luaL_Reg>({
     {"opened", bound<taken<&Driver::takeOpened>>},
     {"console", bound<console>},
     {"cloud", bound<cloud>},
-    {"notify", bound<notify>},
+    {"notify", bound<toPush<&Services::notify>>},
+    {"dismissAlert", bound<toPush<&Services::dismissAlert>>},
     {"serviceDelay", bound<serviceDelay>},
     {"serviceAnswer", bound<serviceAnswer>},
     {"screenshot", bound<toFile<&Driver::screenshot>>},

@@ -47,4 +47,8 @@ void Services::notify(std::string payload) {
     onDevice_->push.receive(std::move(payload));
 }
 
+void Services::dismissAlert(std::string alert) {
+    onDevice_->push.dismissAlert(std::move(alert));
+}
+
 } // namespace pelvorn

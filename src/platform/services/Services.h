@@ -28,6 +28,7 @@ public:
     AnswerQueue& answers();
     SnapshotStore& snapshots();
     void notify(std::string payload);
+    void dismissAlert(std::string alert);
 
 private:
     struct OnDevice;

@@ -92,6 +92,12 @@ void LocalPush::receive(std::string payload) {
     }
 }
 
+void LocalPush::dismissAlert(std::string alert) {
+    if (frameListener_.isConnected()) {
+        deliver(ALERT_DISMISSED, {std::move(alert)});
+    }
+}
+
 void LocalPush::listen() {
     Stage& stage = platform_.stage();
     frameListener_ = stage.onEnterFrame.connect([this, &stage] {

@@ -25,6 +25,9 @@ public:
 
     /// Delivers a notification in the next frame, or after `init` when that is still to come.
     void receive(std::string payload);
+    /// The player closes the alert of a notification that came while the game was in front: reported in the next
+    /// frame. Before `init` no alert can have come, and nothing happens.
+    void dismissAlert(std::string alert);
 
 private:
     void listen();
