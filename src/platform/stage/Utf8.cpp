@@ -10,6 +10,9 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t LAST_CHARACTER = 0x10FFFF;
+/// Halves of UTF-16 pairs, which UTF-8 does not encode.
+constexpr char32_t FIRST_SURROGATE = 0xD800;
+constexpr char32_t LAST_SURROGATE = 0xDFFF;
 constexpr int BITS_PER_FOLLOWER = 6;
 constexpr unsigned FOLLOWER_MARK = 0x80;
 constexpr unsigned FOLLOWER_BITS = 0x3F;
@@ -35,7 +38,9 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << BITS_PER_FOLLOWER | (follower & FOLLOWER_BITS);
         text.remove_prefix(1);
     }
-    return character >= FIRST_WITH_FOLLOWERS[length - 2] && character <= LAST_CHARACTER ? character : REPLACEMENT;
+    const bool isSurrogate = character >= FIRST_SURROGATE && character <= LAST_SURROGATE;
+    return character >= FIRST_WITH_FOLLOWERS[length - 2] && character <= LAST_CHARACTER && !isSurrogate ? character
+                                                                                                        : REPLACEMENT;
 }
 
 } // namespace
