@@ -1,4 +1,5 @@
--- Archives brought along with --pak: names in other encodings, and entries that are there but cannot be read.
+-- Archives brought along with --pak: names in other encodings, entries that are there but cannot be read, and
+-- line ends of other systems.
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
@@ -24,6 +25,9 @@ function visits.readsWhatItHolds()
         check.contains(output(), reason, name)
         check.lacks(output(), "missing", name)
     end
+    logic():exec("windows")
+    check.equal(output(), "\n=== Return values ===\none\ntwo\n", "each line ends once")
+    check.equal(logic().lua_output_tf.numLines, 5)
     logic():exec("absent")
     check.contains(output(), "scripts/absent.lua is missing")
 end
@@ -35,5 +39,7 @@ device:write("scripts.pak", pak.archive {
     ["scripts/" .. LATIN_NAME .. ".lua"] = "return 'latin'",
     ["scripts/squeezed.lua"] = {"return 'squeezed'", method = 12},
     ["scripts/damaged.lua"] = {"return 'damaged'", crc = 12345},
+    -- Saved on a system that ends its lines with a carriage return and a line feed.
+    ["scripts/windows.lua"] = "local text = 'one\\r\\ntwo'\r\nreturn text\r\n",
 })
 device:run("readsWhatItHolds", "--pak", device:file("scripts.pak"))

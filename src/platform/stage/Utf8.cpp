@@ -19,6 +19,10 @@ constexpr unsigned FOLLOWER_BITS = 0x3F;
 /// The first character that needs one, two and three bytes after its leading byte.
 constexpr std::array<char32_t, 3> FIRST_WITH_FOLLOWERS{0x80, 0x800, 0x10000};
 
+bool isCharacter(char32_t code) {
+    return code <= LAST_CHARACTER && (code < FIRST_SURROGATE || code > LAST_SURROGATE);
+}
+
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -38,9 +42,7 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << BITS_PER_FOLLOWER | (follower & FOLLOWER_BITS);
         text.remove_prefix(1);
     }
-    const bool isSurrogate = character >= FIRST_SURROGATE && character <= LAST_SURROGATE;
-    return character >= FIRST_WITH_FOLLOWERS[length - 2] && character <= LAST_CHARACTER && !isSurrogate ? character
-                                                                                                        : REPLACEMENT;
+    return character >= FIRST_WITH_FOLLOWERS[length - 2] && isCharacter(character) ? character : REPLACEMENT;
 }
 
 } // namespace
@@ -56,7 +58,7 @@ std::u32string decodeUtf8(std::string_view text) {
 std::string encodeUtf8(std::u32string_view text) {
     std::string bytes;
     for (const char32_t given : text) {
-        const char32_t character = given <= LAST_CHARACTER ? given : REPLACEMENT;
+        const char32_t character = isCharacter(given) ? given : REPLACEMENT;
         auto followers = std::ranges::upper_bound(FIRST_WITH_FOLLOWERS, character) - FIRST_WITH_FOLLOWERS.begin();
         const unsigned mark = followers == 0 ? 0 : 0xFF80U >> followers;
         bytes += static_cast<char>(mark | character >> (followers * BITS_PER_FOLLOWER));
