@@ -43,6 +43,12 @@ do -- A config file is read only when it is small and regular: a device or a pip
     end
 end
 
+do -- What is not UTF-8 does not reach the terminal.
+    local code, output = drive("", {"--size", "800x48\xff\x1b[2J"})
+    check.equal(code, 2, output)
+    check.contains(output, '"800x48\u{FFFD} [2J"')
+end
+
 do -- It stops as if killed.
     local code, output = drive("step(300) logic().coin = 9", {"--data-dir", device.path})
     check.equal(code, 0, output)
