@@ -124,7 +124,9 @@ std::string checkConfigFile(const std::string& path) {
         fault = "is a folder";
     } else if (!std::filesystem::is_regular_file(status)) {
         fault = "is not a regular file";
-    } else if (std::filesystem::file_size(path, error) > MAX_CONFIG_BYTES) {
+    } else if (const auto size = std::filesystem::file_size(path, error); error) {
+        fault = "cannot be measured";
+    } else if (size > MAX_CONFIG_BYTES) {
         fault = "is larger than 1 MB";
     } else {
         return {};
