@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/stage/Utf8.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,10 @@ constexpr int MIN_HEIGHT = 480;
 constexpr int MAX_WIDTH = 8192;
 constexpr double MIN_DPI = 1;
 constexpr double MAX_DPI = 10000;
+/// Between these lie the controls that follow ASCII's.
+constexpr char32_t DELETE = 0x7F;
+constexpr char32_t NBSP = 0xA0;
+constexpr std::uintmax_t MAX_CONFIG_BYTES = std::uintmax_t{1} << 20;
 
 /// The XDG rules ignore a relative path.
 std::optional<std::filesystem::path> folderFromEnvironment(const char* variable) {
@@ -105,11 +110,39 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     add("--push-project-number", deployment.GCM_PROJECT_NUMBER, "The sender of push notifications");
 }
 
-/// The message quotes whatever the user wrote, which may hold line breaks or terminal controls.
-int reject(std::string message) {
+/// Runs as soon as the option is read, before the file is opened: a device or a pipe would be read for ever.
+std::string checkConfigFile(const std::string& path) {
+    if (path.empty()) {
+        return {}; // no file at all
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    std::string_view fault;
+    if (!std::filesystem::exists(status)) {
+        fault = "does not exist";
+    } else if (std::filesystem::is_directory(status)) {
+        fault = "is a folder";
+    } else if (!std::filesystem::is_regular_file(status)) {
+        fault = "is not a regular file";
+    } else if (const auto size = std::filesystem::file_size(path, error); error) {
+        fault = "cannot be measured";
+    } else if (size > MAX_CONFIG_BYTES) {
+        fault = "is larger than 1 MB";
+    } else {
+        return {};
+    }
+    // A file error is reported as it stands, without the name of the file appended once more.
+    throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, fault), CLI::ExitCodes::FileError);
+}
+
+/// The message quotes whatever the user wrote, which may hold line breaks, terminal controls or bytes that are not
+/// UTF-8: those become the replacement character.
+int reject(std::string_view message) {
+    std::u32string characters = decodeUtf8(message);
     std::ranges::replace_if(
-        message, [](unsigned char letter) { return std::iscntrl(letter) != 0; }, ' ');
-    warn("{}", message);
+        characters, [](char32_t character) { return character < ' ' || (character >= DELETE && character < NBSP); },
+        U' ');
+    warn("{}", encodeUtf8(characters));
     return EXIT_BAD_OPTIONS;
 }
 
@@ -127,8 +160,10 @@ std::optional<int> readOptions(int argc, const char* const* argv, Settings& sett
     CLI::App app("Pelvorn, a touch arcade shooter.");
     app.option_defaults()->take_last();
     addGameOptions(app, settings);
-    const auto* config =
-        app.set_config("--config", "", "A file of further options, one \"name = value\" a line")->type_name("FILE");
+    const auto* config = app.set_config("--config", "", "A file of further options, one \"name = value\" a line")
+                             ->type_name("FILE")
+                             ->check(CLI::Validator(checkConfigFile, ""))
+                             ->trigger_on_parse();
     app.allow_config_extras(CLI::config_extras_mode::error);
     addDeploymentOptions(app, settings.deployment);
     if (addOptions) {

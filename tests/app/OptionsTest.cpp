@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace pelvorn {
 namespace {
 
@@ -77,6 +79,27 @@ TEST_F(OptionsTest, ABadConfigFileIsNamedInOneLine) {
     }
     expectRejected({"--config", folder.path() / "missing.conf"}, "missing.conf");
     expectRejected({"--config", folder.path()}, folder.path());
+}
+
+TEST_F(OptionsTest, OnlyASmallRegularFileIsReadAsTheConfigFile) {
+    const auto pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Each of these would fill the memory or wait for ever if it were read.
+    for (const std::string& path : std::vector<std::string>{"/dev/zero", "/dev/urandom", pipe}) {
+        expectRejected({"--config", path}, path);
+    }
+    const auto config = configFile("size = 900x500\n#" + std::string(std::size_t{1} << 20, ' '));
+    expectRejected({"--config", config, "--size", "1000x600"}, "pelvorn.conf");
+    EXPECT_EQ(settings.stageWidth, Settings().stageWidth);
+}
+
+TEST_F(OptionsTest, WhatCannotBeShownOnATerminalIsReplacedInAComplaint) {
+    for (const char* size : {"800x48\xff", "\xc3", "800x\xc2\x9b", "\xed\xa0\x80"}) {
+        expectRejected({"--size", size}, "--size");
+        EXPECT_THAT(warnings.front(), Not(HasSubstr(size)));
+    }
+    expectRejected({"--size", "800x48\xff"}, "800x48\xef\xbf\xbd");
+    expectRejected({"--size", "tr\xc3\xa8s"}, "tr\xc3\xa8s");
 }
 
 } // namespace

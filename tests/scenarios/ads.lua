@@ -50,6 +50,22 @@ function visits.anAdThatIsNotWatchedPaysNothing()
     end
 end
 
+function visits.anAdThatIsShownButNeverOpensLetsGo()
+    game.playAndFail()
+    for _, reports in ipairs {1, 2} do
+        -- The load goes unanswered, so the show that these reports ask for has no ad to show.
+        serviceAnswer("ad", "none")
+        gui():showInterstitialAd(true)
+        step(5)
+        for _ = 1, reports do gui():onAds("ON_INTERSTITIAL_LOADED") end
+        local waited = game.waitFor(function() return not gui().isLock end, reports .. " reports of loading")
+        check.equal(waited, TIME_OUT, reports)
+        check.that(not adWaitPageShows(), reports)
+        gui():onAds("ON_INTERSTITIAL_CLOSED")
+        check.equal(logic().coin, 0, "a report after giving up pays nothing")
+    end
+end
+
 function visits.aLateAdIsNotShown()
     game.playAndFail()
     serviceDelay(TIME_OUT + 60)

@@ -32,6 +32,23 @@ do
     check.equal(launch.driver(), 2, "no scenario")
 end
 
+do -- A config file is read only when it is small and regular: a device or a pipe could be read for ever.
+    assert(os.execute("mkfifo " .. device:file("pipe")))
+    device:write("big.conf", "size = 900x500\n#" .. (" "):rep(1 << 20))
+    for _, path in ipairs {"/dev/zero", "/dev/urandom", device:file("pipe"), device.path, device:file("big.conf")} do
+        local code, output = drive("", {"--config", path})
+        check.equal(code, 2, output)
+        check.contains(output, path)
+        check.equal(select(2, output:gsub("\n", "")), 1, "one line")
+    end
+end
+
+do -- What is not UTF-8 does not reach the terminal.
+    local code, output = drive("", {"--size", "800x48\xff\x1b[2J"})
+    check.equal(code, 2, output)
+    check.contains(output, '"800x48\u{FFFD} [2J"')
+end
+
 do -- It stops as if killed.
     local code, output = drive("step(300) logic().coin = 9", {"--data-dir", device.path})
     check.equal(code, 0, output)

@@ -85,9 +85,9 @@ const Resource* FileManager::findResource(Lookup lookup, std::string_view key) c
     return nullptr;
 }
 
-std::optional<Bytes> FileManager::getBytes(std::string_view path) const {
+std::optional<Bytes> FileManager::getBytes(std::string_view path, std::string* fault) const {
     const auto pak = std::ranges::find_if(pakFiles, [&](const ZipReader& reader) { return reader.contains(path); });
-    return pak == pakFiles.end() ? std::nullopt : pak->read(path);
+    return pak == pakFiles.end() ? std::nullopt : pak->read(path, fault);
 }
 
 std::optional<File> FileManager::getFile(std::string_view path) const {

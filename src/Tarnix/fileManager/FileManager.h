@@ -46,8 +46,8 @@ public:
     /// These search the resource lists only.
     const Resource* getEmbeddedClass(std::string_view path) const;
     const Resource* getEmbeddedClassByName(std::string_view name) const;
-    /// These search the archives only.
-    std::optional<Bytes> getBytes(std::string_view path) const;
+    /// These search the archives only. Of an entry that is there but cannot be read, `fault` learns why.
+    std::optional<Bytes> getBytes(std::string_view path, std::string* fault = nullptr) const;
     std::optional<File> getFile(std::string_view path) const;
 
     /// These search the resource lists, then the archives. A picture or a sound from an archive arrives in a later

@@ -112,14 +112,23 @@ private:
 
 } // namespace
 
+std::string withLineFeeds(std::string_view text) {
+    std::string fed;
+    fed.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            fed += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            fed += '\n';
+        }
+    }
+    return fed;
+}
+
 RichText parsePlainText(std::string_view text) {
     RichText characters;
-    char32_t previous = 0;
-    for (const char32_t code : decodeUtf8(text)) {
-        if (code != '\n' || previous != '\r') {
-            characters.push_back({code == '\r' ? U'\n' : code});
-        }
-        previous = code;
+    for (const char32_t code : decodeUtf8(withLineFeeds(text))) {
+        characters.push_back({code});
     }
     return characters;
 }
@@ -130,7 +139,7 @@ RichText parseHtml(std::string_view html, bool condenseWhite) {
 
 std::string escapeHtml(std::string_view text) {
     std::string html;
-    for (const char character : text) {
+    for (const char character : withLineFeeds(text)) {
         switch (character) {
         case '<':
             html += "&lt;";

@@ -18,6 +18,8 @@ struct RichCharacter {
 /// Lines end in "\n".
 using RichText = std::vector<RichCharacter>;
 
+/// "\r\n" and a lone "\r" become "\n".
+std::string withLineFeeds(std::string_view text);
 RichText parsePlainText(std::string_view text);
 /// Any text parses: a "<" that opens no tag and an "&" that opens no reference stand for themselves.
 RichText parseHtml(std::string_view html, bool condenseWhite);

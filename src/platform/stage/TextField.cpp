@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/script/Members.h"
 #include "platform/stage/Painter.h"
+#include "platform/stage/RichText.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/TextLayout.h"
 #include "platform/stage/Utf8.h"
@@ -48,7 +49,7 @@ TextField::~TextField() = default;
 
 std::string TextField::text() const {
     if (!isHtml_) {
-        return source_;
+        return withLineFeeds(source_);
     }
     std::u32string characters;
     for (const RichCharacter& character : parseHtml(source_, condenseWhite)) {

@@ -10,11 +10,18 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t LAST_CHARACTER = 0x10FFFF;
+/// Halves of UTF-16 pairs, which UTF-8 does not encode.
+constexpr char32_t FIRST_SURROGATE = 0xD800;
+constexpr char32_t LAST_SURROGATE = 0xDFFF;
 constexpr int BITS_PER_FOLLOWER = 6;
 constexpr unsigned FOLLOWER_MARK = 0x80;
 constexpr unsigned FOLLOWER_BITS = 0x3F;
 /// The first character that needs one, two and three bytes after its leading byte.
 constexpr std::array<char32_t, 3> FIRST_WITH_FOLLOWERS{0x80, 0x800, 0x10000};
+
+bool isCharacter(char32_t code) {
+    return code <= LAST_CHARACTER && (code < FIRST_SURROGATE || code > LAST_SURROGATE);
+}
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -35,7 +42,7 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << BITS_PER_FOLLOWER | (follower & FOLLOWER_BITS);
         text.remove_prefix(1);
     }
-    return character >= FIRST_WITH_FOLLOWERS[length - 2] && character <= LAST_CHARACTER ? character : REPLACEMENT;
+    return character >= FIRST_WITH_FOLLOWERS[length - 2] && isCharacter(character) ? character : REPLACEMENT;
 }
 
 } // namespace
@@ -51,7 +58,7 @@ std::u32string decodeUtf8(std::string_view text) {
 std::string encodeUtf8(std::u32string_view text) {
     std::string bytes;
     for (const char32_t given : text) {
-        const char32_t character = given <= LAST_CHARACTER ? given : REPLACEMENT;
+        const char32_t character = isCharacter(given) ? given : REPLACEMENT;
         auto followers = std::ranges::upper_bound(FIRST_WITH_FOLLOWERS, character) - FIRST_WITH_FOLLOWERS.begin();
         const unsigned mark = followers == 0 ? 0 : 0xFF80U >> followers;
         bytes += static_cast<char>(mark | character >> (followers * BITS_PER_FOLLOWER));

@@ -5,8 +5,9 @@
 
 namespace pelvorn {
 
-/// Every byte that belongs to no sound sequence gives the replacement character.
+/// Every byte that belongs to no sound sequence gives the replacement character, and so does an encoded surrogate.
 std::u32string decodeUtf8(std::string_view text);
+/// A code that is no character, such as a surrogate, gives the replacement character.
 std::string encodeUtf8(std::u32string_view text);
 
 } // namespace pelvorn

@@ -12,21 +12,34 @@ namespace {
 
 constexpr std::size_t CHUNK_BYTES = 16384;
 
-std::nullopt_t refuse(std::string_view path, std::string_view reason) {
-    trace("archive entry \"{}\" cannot be read: {}", path, reason);
-    return std::nullopt;
-}
+/// Why an entry gives no bytes.
+class Refusal {
+public:
+    Refusal(std::string_view path, std::string* fault) : path_(path), fault_(fault) {}
+
+    std::nullopt_t operator()(std::string_view reason) const {
+        trace("archive entry \"{}\" cannot be read: {}", path_, reason);
+        if (fault_) {
+            *fault_ = reason;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view path_;
+    std::string* fault_;
+};
 
 /// The size that an entry claims is not trusted: the limit applies to what really comes out.
-std::optional<Bytes> readToEnd(zip_file_t& file, std::string_view path) {
+std::optional<Bytes> readToEnd(zip_file_t& file, const Refusal& refuse) {
     Bytes bytes;
     std::array<std::uint8_t, CHUNK_BYTES> chunk{};
     while (const zip_int64_t count = zip_fread(&file, chunk.data(), chunk.size())) {
         if (count < 0) {
-            return refuse(path, zip_file_strerror(&file));
+            return refuse(zip_file_strerror(&file));
         }
         if (bytes.size() + count > ZipReader::MAX_ENTRY_BYTES) {
-            return refuse(path, "it is too large");
+            return refuse("it is too large");
         }
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
     }
@@ -75,29 +88,34 @@ bool ZipReader::contains(std::string_view path) const {
     return indexOf(path).has_value();
 }
 
-std::optional<Bytes> ZipReader::read(std::string_view path) const {
+std::optional<Bytes> ZipReader::read(std::string_view path, std::string* fault) const {
     const auto index = indexOf(path);
     if (!index) {
         return std::nullopt;
     }
+    const Refusal refuse(path, fault);
     zip_stat_t entry;
     if (zip_stat_index(archive_.get(), *index, 0, &entry) != 0) {
-        return refuse(path, zip_strerror(archive_.get()));
+        return refuse(zip_strerror(archive_.get()));
     }
     if (entry.comp_method != ZIP_CM_STORE && entry.comp_method != ZIP_CM_DEFLATE) {
-        return refuse(path, "its compression method is not supported");
+        return refuse("its compression method is not supported");
     }
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), *index, 0),
                                                                  zip_fclose);
-    return file ? readToEnd(*file, path) : refuse(path, zip_strerror(archive_.get()));
+    return file ? readToEnd(*file, refuse) : refuse(zip_strerror(archive_.get()));
 }
 
+/// The library's own lookup goes by the names as it decodes them, so a name that is not UTF-8 would not be found
+/// under the bytes that `paths` lists.
 std::optional<std::uint64_t> ZipReader::indexOf(std::string_view path) const {
-    if (path.find('\0') != std::string_view::npos) {
-        return std::nullopt;
+    for (zip_int64_t i = 0, count = zip_get_num_entries(archive_.get(), 0); i < count; ++i) {
+        const char* stored = zip_get_name(archive_.get(), i, ZIP_FL_ENC_RAW);
+        if (stored && stored == path) {
+            return static_cast<std::uint64_t>(i);
+        }
     }
-    const zip_int64_t index = zip_name_locate(archive_.get(), std::string(path).c_str(), ZIP_FL_ENC_RAW);
-    return index < 0 ? std::nullopt : std::optional<std::uint64_t>(index);
+    return std::nullopt;
 }
 
 } // namespace pelvorn

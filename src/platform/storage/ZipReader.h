@@ -19,12 +19,13 @@ public:
     /// Without a copy: the bytes must outlive the reader.
     static std::optional<ZipReader> openBorrowed(ByteView archive);
 
-    /// The entries' paths, in the archive's order.
+    /// The entries' paths, in the archive's order, byte for byte as they are stored, whatever their encoding.
     std::vector<std::string> paths() const;
     /// Paths are compared exactly, as they are stored.
     bool contains(std::string_view path) const;
-    /// Inflated anew on every call. Only stored and deflated entries up to `MAX_ENTRY_BYTES` can be read.
-    std::optional<Bytes> read(std::string_view path) const;
+    /// Inflated anew on every call. Only stored and deflated entries up to `MAX_ENTRY_BYTES` can be read; of an entry
+    /// that cannot, `fault` learns why.
+    std::optional<Bytes> read(std::string_view path, std::string* fault = nullptr) const;
 
 private:
     ZipReader() = default;

@@ -32,7 +32,7 @@ TEST_F(Text, ReadsSimpleHtml) {
         {"&lt;b&gt; &amp;lt; &#233;&#x20AC;&#x1F600;", "<b> &lt; é€😀"},
         {"1 < 2 > 0 & so <on &#; <", "1 < 2 > 0 & so <on &#; <"},
         {"a \t\n b", "a b"},
-        {"\xC3 \xE0\x80\x80 &#9999999;", "\uFFFD \uFFFD \uFFFD"},
+        {"\xC3 \xE0\x80\x80 &#9999999; \xED\xA0\x80 &#xDC00;", "\uFFFD \uFFFD \uFFFD \uFFFD \uFFFD"},
     };
     field.condenseWhite = true;
     for (const auto& [html, text] : cases) {
@@ -43,6 +43,34 @@ TEST_F(Text, ReadsSimpleHtml) {
     field.appendHtml("<br>");
     field.appendText("<b>");
     EXPECT_EQ(field.text(), "<a>\n<b>");
+}
+
+TEST_F(Text, EveryKindOfLineEndIsOneLineBreak) {
+    const auto lines = [&](auto&& fill) {
+        fill();
+        EXPECT_EQ(field.text(), "a\nb\nc\nd");
+        EXPECT_EQ(field.numLines(), 4) << field.htmlText();
+    };
+    lines([&] { field.setText("a\r\nb\rc\nd"); });
+    lines([&] {
+        field.setHtmlText("a");
+        field.appendText("\r\nb\r\nc\r\nd");
+    });
+    lines([&] {
+        field.setText("a\r\nb\r\nc");
+        field.appendHtml("<br>d");
+    });
+    lines([&] { field.setHtmlText("a\r\nb<br>c\rd"); });
+
+    field.isInput = true;
+    field.setText("a\r\nb");
+    stage.addChild(field);
+    stage.input().pressMouse(5, 5);
+    stage.input().key(key_code::END, true);
+    stage.input().key(key_code::BACKSPACE, true);
+    stage.input().key(key_code::BACKSPACE, true);
+    step();
+    EXPECT_EQ(field.text(), "a") << "the line break is one character to the caret";
 }
 
 TEST_F(Text, DrawsColouredLettersOnItsBackgroundAndInsideItsBox) {

@@ -22,15 +22,33 @@ TEST(ZipReader, ReadsStoredAndDeflatedEntriesByTheirExactPath) {
     }
 }
 
-TEST(ZipReader, RefusesOtherCompressionMethodsAndHugeEntries) {
+TEST(ZipReader, ReadsANameThatIsNotUtf8UnderTheNameThatItLists) {
+    // Latin-1 and the old DOS code page, stored unmarked as archivers do with the system's encoding.
+    const auto zip = ZipReader::open(archiveOf({{"caf\xe9", TEXT}, {"\x82t\x82", TEXT}, {"caf\xc3\xa9", {}}}));
+    ASSERT_TRUE(zip);
+    EXPECT_THAT(zip->paths(), testing::ElementsAre("caf\xe9", "\x82t\x82", "caf\xc3\xa9"));
+    for (const std::string& path : zip->paths()) {
+        EXPECT_TRUE(zip->contains(path)) << path;
+    }
+    EXPECT_EQ(zip->read("caf\xe9"), TEXT);
+    EXPECT_EQ(zip->read("caf\xc3\xa9"), Bytes());
+    EXPECT_FALSE(zip->read("caf\xce\x98")) << "the old code page's reading of Latin-1 is not the stored name";
+}
+
+TEST(ZipReader, RefusesOtherCompressionMethodsAndHugeEntriesAndSaysWhy) {
     const CapturedLog log;
     const auto zip = ZipReader::open(
         archiveOf({{"other", Bytes(999), ZIP_CM_BZIP2}, {"huge", Bytes(ZipReader::MAX_ENTRY_BYTES + 1)}}));
     ASSERT_TRUE(zip);
-    EXPECT_FALSE(zip->read("other"));
-    EXPECT_FALSE(zip->read("huge"));
-    EXPECT_EQ(log.traced("compression method"), 1);
-    EXPECT_EQ(log.traced("too large"), 1);
+    for (const auto& [path, reason] : {std::pair{"other", "compression method"}, {"huge", "too large"}}) {
+        std::string fault;
+        EXPECT_FALSE(zip->read(path, &fault));
+        EXPECT_THAT(fault, testing::HasSubstr(reason));
+        EXPECT_EQ(log.traced(reason), 1);
+    }
+    std::string fault;
+    EXPECT_FALSE(zip->read("absent", &fault));
+    EXPECT_EQ(fault, "");
 }
 
 TEST(ZipReader, DamageAnywhereGivesTheRightBytesOrNone) {

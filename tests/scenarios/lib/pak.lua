@@ -10,11 +10,15 @@ local function crc32(bytes)
     return crc ~ 0xFFFFFFFF
 end
 
---- The bytes of a ZIP archive that stores these contents under their paths.
+--- The bytes of a ZIP archive that stores these contents under their paths, as they are. A content may also be a
+--- table that claims a compression method or a checksum of its own: {"bytes", method = 12, crc = 0}.
 function pak.archive(files)
     local entries, directory, count = "", "", 0
-    for path, content in pairs(files) do
-        local header = string.pack("<I2I2I2I4I4I4I4I2I2", 10, 0, 0, 0, crc32(content), #content, #content, #path, 0)
+    for path, entry in pairs(files) do
+        local content = type(entry) == "table" and entry[1] or entry
+        local method = type(entry) == "table" and entry.method or 0
+        local crc = type(entry) == "table" and entry.crc or crc32(content)
+        local header = string.pack("<I2I2I2I4I4I4I4I2I2", 10, 0, method, 0, crc, #content, #content, #path, 0)
         directory = directory .. "PK\1\2\10\0" .. header .. string.pack("<I2I2I2I4I4", 0, 0, 0, 0, #entries) .. path
         entries = entries .. "PK\3\4" .. header .. path .. content
         count = count + 1

@@ -157,22 +157,24 @@ void Scripts::runScript(std::unique_ptr<LuaScript>& runner, const std::string& s
         lua_output_tf->setText("");
     }
     const std::string path = fmt::format("scripts/{}.lua", scriptName);
-    const auto run = [this, &runner, path, then](const std::optional<Bytes>& bytes) {
+    const auto run = [this, &runner, path, then](const std::optional<Bytes>& bytes, const std::string& fault) {
         withWorldHeld([&] {
-            loadBytesComplete(runner, path, bytes);
+            loadBytesComplete(runner, path, bytes, fault);
             then();
         });
     };
     FileManager& files = *FileManager::instance;
     if (files.urlModeEnabled) {
-        files.loadBytes(path, run);
+        files.loadBytes(path, [run](const Bytes& bytes) { run(bytes, {}); });
     } else {
-        run(files.getBytes(path));
+        std::string fault;
+        const auto bytes = files.getBytes(path, &fault);
+        run(bytes, fault);
     }
 }
 
 void Scripts::loadBytesComplete(std::unique_ptr<LuaScript>& runner, const std::string& path,
-                                const std::optional<Bytes>& bytes) {
+                                const std::optional<Bytes>& bytes, const std::string& fault) {
     if (!runner) {
         runner = std::make_unique<LuaScript>([this](LuaScript& fresh) { luaSetGlobal(fresh); });
         runner->onCallbackError = [this](const std::string& message) { writeOutput(false, {toValue(message)}); };
@@ -182,7 +184,7 @@ void Scripts::loadBytesComplete(std::unique_ptr<LuaScript>& runner, const std::s
         runner->code = asText(*bytes);
         runner->run();
     } else {
-        runner->fail(path + " is missing");
+        runner->fail(path + (fault.empty() ? " is missing" : " cannot be read: " + fault));
     }
     writeOutput(runner->success, runner->stack);
 }

@@ -72,8 +72,9 @@ private:
 
     bool isBusy() const;
     void runScript(std::unique_ptr<LuaScript>& runner, const std::string& scriptName, const Then& then);
+    /// `fault` says why an entry that is there gave no bytes.
     void loadBytesComplete(std::unique_ptr<LuaScript>& runner, const std::string& path,
-                           const std::optional<Bytes>& bytes);
+                           const std::optional<Bytes>& bytes, const std::string& fault);
     void writeOutput(bool success, const ValueList& values);
 
     HostObject& gameLogic_;

@@ -23,13 +23,10 @@ void Ads::showInterstitialAd(bool rewarded) {
     adsIsWaiting = true;
     adPhase_ = AdPhase::Loading;
     adDeadline_.start();
-    try {
-        link_.admobInterstitial->setAdUnit(rewarded ? ADMOB_REWARDED_VIDEO_AD_ID : ADMOB_INTER_VIDEO_AD_ID);
-        link_.admobInterstitial->load();
-    } catch (const std::exception& error) {
-        link_.servicesOut(fmt::format("The ad cannot be requested: {}", error.what()));
-        endAdRequest();
-    }
+    callAds([&](AdService& ads) {
+        ads.setAdUnit(rewarded ? ADMOB_REWARDED_VIDEO_AD_ID : ADMOB_INTER_VIDEO_AD_ID);
+        ads.load();
+    });
 }
 
 void Ads::onAds(const AdEvent& event) {
@@ -40,6 +37,7 @@ void Ads::onAds(const AdEvent& event) {
         adLoaded();
     } else if (code == response::ON_INTERSTITIAL_OPEN) {
         link_.servicesOut(code);
+        adOpened();
     } else if (code == response::ON_INTERSTITIAL_CLOSED) {
         link_.servicesOut(code);
         link_.servicesOut(fmt::format("isRewardedAds {}", isRewardedAds));
@@ -52,7 +50,7 @@ void Ads::onAds(const AdEvent& event) {
 
 void Ads::adsUpdate() {
     if (adDeadline_.update()) {
-        link_.servicesOut("The ad did not load in time");
+        link_.servicesOut(adPhase_ == AdPhase::Loading ? "The ad did not load in time" : "The ad did not open in time");
         endAdRequest();
     }
 }
@@ -60,9 +58,16 @@ void Ads::adsUpdate() {
 void Ads::adLoaded() {
     // An ad that was given up on would land in the middle of whatever the player is doing by now.
     if (adPhase_ == AdPhase::Loading && link_.admobInterstitial) {
+        adPhase_ = AdPhase::Opening;
+        adDeadline_.start();
+        callAds([](AdService& ads) { ads.show(); });
+    }
+}
+
+void Ads::adOpened() {
+    if (adPhase_ == AdPhase::Opening) {
         adPhase_ = AdPhase::Showing;
         adDeadline_.stop();
-        link_.admobInterstitial->show();
     }
 }
 
@@ -73,6 +78,15 @@ void Ads::adClosed() {
         link_.logic().addCoins(rewardedCoin);
         link_.menu_coinUpdate();
         link_.saveGame();
+    }
+}
+
+void Ads::callAds(const std::function<void(AdService&)>& call) {
+    try {
+        call(*link_.admobInterstitial);
+    } catch (const std::exception& error) {
+        link_.servicesOut(fmt::format("The ads interface failed: {}", error.what()));
+        endAdRequest();
     }
 }
 

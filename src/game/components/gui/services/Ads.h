@@ -2,6 +2,8 @@
 
 #include "game/components/gui/services/ServiceLink.h"
 
+#include <functional>
+
 namespace pelvorn {
 
 /// The interstitial after a failed run, and the rewarded ad that pays coins.
@@ -23,14 +25,18 @@ public:
     bool adHoldsLock() const { return adsIsWaiting || adPhase_ != AdPhase::Idle; }
 
 protected:
-    /// Gives up on an ad that takes too long to load.
+    /// Gives up on an ad that takes too long to load, or to open once it is shown.
     void adsUpdate();
 
 private:
-    enum class AdPhase { Idle, Loading, Showing };
+    /// Opening lasts from the show until the ad reports that it is on screen; from then on it is the player's.
+    enum class AdPhase { Idle, Loading, Opening, Showing };
 
     void adLoaded();
+    void adOpened();
     void adClosed();
+    /// An error that the call raises ends the request.
+    void callAds(const std::function<void(AdService&)>& call);
     void endAdRequest();
 
     ServiceLink& link_;
