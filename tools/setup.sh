@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     libpng-dev libvorbis-dev libbox2d-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev
     librsvg2-dev libpango1.0-dev fontconfig fonts-noto-core fonts-noto-cjk xdg-utils
 )
-CHECK_PACKAGES=(clang-format xvfb xdotool xauth x11-apps)
+CHECK_PACKAGES=(clang-format xvfb xdotool xauth x11-apps sox)
 
 # The same libraries as pkg-config knows them, for systems without apt.
 LIBRARIES=(

@@ -148,7 +148,9 @@ TEST_F(Mutations, AtlasDescription) {
 
 TEST_F(Mutations, Wave) {
     const auto seed = [](const PcmFormat& format) { return std::string(asText(waveFile(format, Bytes(40, 200)))); };
-    mutate({seed({11025, 1, 8}), seed({48000, 2, 16})}, [this](const std::string& bytes) {
+    const std::vector<std::string> seeds{seed({11025, 1, 8}), seed({48000, 2, 16}), seed({22050, 6, 24}),
+                                         seed({44100, 3, 32, true})};
+    mutate(seeds, [this](const std::string& bytes) {
         AudioSource direct(SoundClip::fromWave("direct", asBytes(bytes)));
         direct.play();
         WaveReader reader;

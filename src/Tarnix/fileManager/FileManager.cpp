@@ -147,7 +147,7 @@ void FileManager::getSound(std::string_view path, SoundCallback callback) {
 void FileManager::convertWave(File file, SoundCallback callback) {
     WaveReader wave;
     if (!wave.read(std::move(file.bytes))) {
-        trace("sound \"{}\" cannot be played: it is shorter than a WAVE header", file.name);
+        trace("sound \"{}\" cannot be played: it is no WAVE file", file.name);
         callback(nullptr);
         return;
     }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint16_t SOUND_ID = 1;
 constexpr int UNCOMPRESSED = 0;
+constexpr int BITS_PER_BYTE = 8;
 
 int rateCodeOf(std::uint32_t sampleRate) {
     switch (sampleRate) {
@@ -26,7 +27,7 @@ int rateCodeOf(std::uint32_t sampleRate) {
 }
 
 std::uint32_t sampleCountOf(const WaveReader& wave) {
-    const std::size_t bytesPerSample = wave.bitsPerSample == 8 ? 1 : 2;
+    const std::size_t bytesPerSample = std::max((wave.bitsPerSample + BITS_PER_BYTE - 1) / BITS_PER_BYTE, 1);
     return wave.channels > 0 ? wave.samples().size() / bytesPerSample / wave.channels : 0;
 }
 
@@ -37,13 +38,10 @@ WaveMovie::WaveMovie(const WaveReader& wave, std::string soundName)
       sampleCount(sampleCountOf(wave)) {
     writeSoundHeader();
     std::ranges::copy(wave.samples(), std::back_inserter(defineSound));
-
-    const PcmFormat format{static_cast<double>(wave.sampleRate), wave.channels, wave.bitsPerSample};
-    platform().events().post(loading_,
-                             [this, sound = SoundClip::fromSamples(std::move(soundName), format, wave.samples())] {
-                                 soundClass = sound;
-                                 onComplete.emit();
-                             });
+    platform().events().post(loading_, [this, sound = SoundClip::fromWave(std::move(soundName), wave.bytes)] {
+        soundClass = sound;
+        onComplete.emit();
+    });
 }
 
 void WaveMovie::writeSoundHeader() {

@@ -1,6 +1,7 @@
 #include "dataFormat/wave/WaveReader.h"
 
 #include "platform/LittleEndian.h"
+#include "platform/sound/WaveFile.h"
 
 #include <algorithm>
 
@@ -9,6 +10,13 @@ namespace pelvorn {
 namespace {
 
 constexpr std::size_t ID_BYTES = 4;
+/// What the RIFF chunk's size counts of the canonical header: the WAVE identifier and two chunks without their bodies.
+constexpr std::size_t CANONICAL_SIZE_BEFORE_DATA = WaveReader::HEADER_BYTES - ID_BYTES - sizeof(std::uint32_t);
+
+/// A chunk's body is padded to an even length.
+std::size_t paddedSize(ByteView body) {
+    return body.size() + body.size() % 2;
+}
 
 /// Reads a header's fields one after the other.
 class FieldReader {
@@ -55,24 +63,35 @@ Bytes pack(const Fields&... fields) {
 } // namespace
 
 bool WaveReader::read(Bytes file) {
-    if (file.size() < HEADER_BYTES) {
+    const auto wave = WaveFile::find(file);
+    if (!wave) {
         return false;
     }
+    FieldReader(wave->format).read(audioFormat, channels, sampleRate, bytesPersecond, blockAlign, bitsPerSample);
+    audioFormat = static_cast<std::int16_t>(wave->code());
+    chunkId = "RIFF";
+    chunkFormat = "WAVE";
+    subchunk1Id = "fmt ";
+    dataChunkSignature = "data";
+    chunkSize = static_cast<std::int32_t>(CANONICAL_SIZE_BEFORE_DATA + paddedSize(wave->samples));
+    subchunk1Size = WaveFile::FORMAT_BYTES;
+    dataChunkLength = static_cast<std::int32_t>(wave->samples.size());
     bytes = std::move(file);
-    FieldReader(bytes).read(chunkId, chunkSize, chunkFormat, subchunk1Id, subchunk1Size, audioFormat, channels,
-                            sampleRate, bytesPersecond, blockAlign, bitsPerSample, dataChunkSignature, dataChunkLength);
     return true;
 }
 
 Bytes WaveReader::write() const {
     Bytes file = pack("RIFF", chunkSize, "WAVE", subchunk1Id, subchunk1Size, audioFormat, channels, sampleRate,
                       bytesPersecond, blockAlign, bitsPerSample, "data", dataChunkLength);
-    std::ranges::copy(samples(), std::back_inserter(file));
+    const ByteView data = samples();
+    std::ranges::copy(data, std::back_inserter(file));
+    file.resize(HEADER_BYTES + paddedSize(data));
     return file;
 }
 
 ByteView WaveReader::samples() const {
-    return ByteView(bytes).subspan(std::min(HEADER_BYTES, bytes.size()));
+    const auto wave = WaveFile::find(bytes);
+    return wave ? wave->samples : ByteView();
 }
 
 } // namespace pelvorn

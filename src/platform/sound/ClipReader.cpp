@@ -1,26 +1,11 @@
 #include "platform/sound/ClipReader.h"
 
-#include "platform/LittleEndian.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace pelvorn {
-
-namespace {
-
-constexpr float FULL_SCALE_8 = 128;
-constexpr float FULL_SCALE_16 = 32768;
-
-float sampleAt(ByteView samples, int bitsPerSample, std::size_t index) {
-    if (bitsPerSample == 8) {
-        return static_cast<float>(samples[index]) / FULL_SCALE_8 - 1;
-    }
-    return static_cast<float>(readLittleEndian<std::int16_t>(samples, index * 2)) / FULL_SCALE_16;
-}
-
-} // namespace
 
 ClipReader::ClipReader(const SoundClip& clip, std::int64_t firstFrame) : clip_(clip), position_(firstFrame) {
     if (clip.isVorbis_) {
@@ -49,10 +34,7 @@ inline StereoFrame ClipReader::sourceFrame(std::int64_t index) {
     if (vorbis_) {
         return vorbis_->frameAt(index);
     }
-    const PcmFormat& format = clip_.format_;
-    const std::size_t first = index * format.channels;
-    return {sampleAt(clip_.data_, format.bitsPerSample, first),
-            sampleAt(clip_.data_, format.bitsPerSample, first + format.channels - 1)};
+    return clip_.pcm_.frameAt(clip_.data_, index);
 }
 
 StereoFrame ClipReader::resampledFrame() {

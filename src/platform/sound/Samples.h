@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pelvorn {
 
 /// Frames per second of everything that is decoded or mixed.
@@ -14,16 +16,28 @@ struct StereoFrame {
     bool operator==(const StereoFrame&) const = default;
 };
 
-/// Uncompressed little-endian samples, the channels of a frame side by side: unsigned at 8 bits, signed at 16.
+/// As many channels as a WAVE file's channel mask names speakers.
+inline constexpr int MAX_CHANNELS = 18;
+
+/// Uncompressed little-endian samples, the channels of a frame side by side: integers, unsigned at 8 bits and signed
+/// at 16, 24 and 32, or 32-bit floating point.
 struct PcmFormat {
     double sampleRate = MIX_RATE;
     int channels = 2;
     int bitsPerSample = 16;
+    bool isFloat = false;
+    /// The speaker of each channel, in the order and with the bits of a WAVE file's channel mask; 0 when the file names
+    /// none, which gives the channels the first speakers in that order.
+    std::uint32_t speakers = 0;
 
     bool isPlayable() const {
-        return sampleRate >= 1 && (channels == 1 || channels == 2) && (bitsPerSample == 8 || bitsPerSample == 16);
+        const bool isKnownSize =
+            isFloat ? bitsPerSample == 32
+                    : bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24 || bitsPerSample == 32;
+        return sampleRate >= 1 && channels >= 1 && channels <= MAX_CHANNELS && isKnownSize;
     }
-    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
+    int bytesPerSample() const { return bitsPerSample / 8; }
+    int bytesPerFrame() const { return channels * bytesPerSample(); }
 };
 
 } // namespace pelvorn

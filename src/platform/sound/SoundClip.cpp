@@ -1,9 +1,9 @@
 #include "platform/sound/SoundClip.h"
 
-#include "platform/LittleEndian.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/sound/ClipReader.h"
+#include "platform/sound/WaveFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,68 +16,45 @@ namespace {
 /// Five minutes, which take about 100 MB.
 constexpr std::int64_t MAX_DECODED_FRAMES = std::int64_t{5} * 60 * MIX_RATE;
 
-constexpr std::size_t RIFF_HEADER_BYTES = 12;
-constexpr std::size_t CHUNK_HEADER_BYTES = 8;
-constexpr std::size_t FORMAT_CHUNK_BYTES = 16;
-constexpr std::uint16_t UNCOMPRESSED = 1;
-
-struct Wave {
-    PcmFormat format;
-    ByteView samples;
-};
-
-/// The body of the first chunk with this identifier, cut off where the file ends.
-std::optional<ByteView> findChunk(ByteView file, std::string_view id) {
-    std::size_t offset = RIFF_HEADER_BYTES;
-    while (offset + CHUNK_HEADER_BYTES <= file.size()) {
-        const ByteView rest = file.subspan(offset + CHUNK_HEADER_BYTES);
-        const std::size_t size = readLittleEndian<std::uint32_t>(file, offset + id.size());
-        if (asText(file.subspan(offset)).starts_with(id)) {
-            return rest.first(std::min(size, rest.size()));
-        }
-        offset += CHUNK_HEADER_BYTES + size + size % 2;
-    }
-    return std::nullopt;
-}
-
-std::optional<Wave> parseWave(ByteView file) {
-    const auto format = findChunk(file, "fmt ");
-    const auto samples = findChunk(file, "data");
-    if (!format || !samples || !asText(file).starts_with("RIFF") || format->size() < FORMAT_CHUNK_BYTES ||
-        readLittleEndian<std::uint16_t>(*format, 0) != UNCOMPRESSED) {
-        return std::nullopt;
-    }
-    return Wave{{.sampleRate = static_cast<double>(readLittleEndian<std::uint32_t>(*format, 4)),
-                 .channels = readLittleEndian<std::uint16_t>(*format, 2),
-                 .bitsPerSample = readLittleEndian<std::uint16_t>(*format, 14)},
-                *samples};
-}
-
 std::nullptr_t refuse(std::string_view name, std::string_view reason) {
     trace("sound \"{}\" cannot be played: {}", name, reason);
     return nullptr;
 }
 
-constexpr std::string_view NO_WAVE = "it is no uncompressed WAVE file";
+constexpr std::string_view NO_WAVE = "it is no WAVE file";
+
+/// Null, with a log line, for a file whose samples the mixer cannot read.
+std::optional<WaveFile> findPcm(std::string_view name, ByteView file) {
+    const auto wave = WaveFile::find(file);
+    if (!wave) {
+        refuse(name, NO_WAVE);
+        return std::nullopt;
+    }
+    if (const std::string coding = wave->coding(); !coding.empty()) {
+        refuse(name, fmt::format("its samples are {}, not PCM", coding));
+        return std::nullopt;
+    }
+    return wave;
+}
 
 } // namespace
 
 SoundClip::SoundClip(std::string name, const PcmFormat& format, std::int64_t sourceFrames, ByteView data)
     : name_(std::move(name)), format_(format), sourceFrames_(sourceFrames),
       frameCount_(toInt<std::int64_t>(std::ceil(static_cast<double>(sourceFrames) * MIX_RATE / format.sampleRate))),
-      data_(data) {}
+      pcm_(format), data_(data) {}
 
 Sound SoundClip::fromEmbedded(std::string name, ByteView file) {
     if (asText(file).starts_with("OggS")) {
         return fromVorbis(std::move(name), file);
     }
-    const auto wave = parseWave(file);
-    return wave ? borrowSamples(std::move(name), wave->format, wave->samples) : refuse(name, NO_WAVE);
+    const auto wave = findPcm(name, file);
+    return wave ? borrowSamples(std::move(name), wave->pcmFormat(), wave->samples) : nullptr;
 }
 
 Sound SoundClip::fromWave(std::string name, ByteView file) {
-    const auto wave = parseWave(file);
-    return wave ? fromSamples(std::move(name), wave->format, wave->samples) : refuse(name, NO_WAVE);
+    const auto wave = findPcm(name, file);
+    return wave ? fromSamples(std::move(name), wave->pcmFormat(), wave->samples) : nullptr;
 }
 
 Sound SoundClip::fromSamples(std::string name, const PcmFormat& format, ByteView samples) {

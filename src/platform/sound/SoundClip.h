@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bytes.h"
+#include "platform/sound/PcmReader.h"
 #include "platform/sound/Samples.h"
 
 #include <memory>
@@ -51,6 +52,7 @@ private:
     std::int64_t sourceFrames_;
     std::int64_t frameCount_;
     bool isVorbis_ = false;
+    PcmReader pcm_;
     ByteView data_;
     /// What `data_` points at, unless that is borrowed.
     Bytes copy_;

@@ -36,7 +36,7 @@ inline Bytes waveFile(const PcmFormat& format, const Bytes& samples) {
     appendLittleEndian<std::uint32_t>(file, 36 + samples.size());
     text("WAVEfmt ");
     appendLittleEndian<std::uint32_t>(file, 16);
-    appendLittleEndian<std::uint16_t>(file, 1);
+    appendLittleEndian<std::uint16_t>(file, format.isFloat ? 3 : 1);
     appendLittleEndian<std::uint16_t>(file, format.channels);
     appendLittleEndian<std::uint32_t>(file, rate);
     appendLittleEndian<std::uint32_t>(file, rate * format.bytesPerFrame());
