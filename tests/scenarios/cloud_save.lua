@@ -45,10 +45,11 @@ function visits.worthDecides()
     logic().coin = 600
     offerCloudCopy(game.saveText {coin = 550, killRecord = 900})
     check.equal(logic().coin, 600, "a copy poorer than the unsaved progress loses")
-    check.equal(logic().killRecord, 40)
+    check.equal(logic().killRecord, 900, "but not its record")
 
-    offerCloudCopy(game.saveText {coin = 600, killRecord = 7})
-    check.equal(logic().killRecord, 7, "a new copy wins a tie")
+    offerCloudCopy(game.saveText {coin = 600, killRecord = 7, lang = "fr"})
+    check.equal(logic().lang, "en", "a tie goes to the progress that the player has now")
+    check.equal(logic().killRecord, 900)
 end
 
 function visits.aTextThatIsNoObjectChangesNothing()
