@@ -2,6 +2,7 @@
 
 #include "game/components/gpu/GFrameAnimator.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -29,6 +30,12 @@ inline constexpr std::array<std::string_view, 17> lang_names{"en",
                                                              "ko",
                                                              "zh_simplified",
                                                              "zh_traditional"};
+
+/// The language that the interface shows for a code: that one when it is ours, and English for any other.
+constexpr std::string_view shownLanguage(std::string_view code) {
+    const auto* found = std::ranges::find(lang_names, code);
+    return found == lang_names.end() ? lang_names.front() : *found;
+}
 
 /// All that the program knows of one kind of world, with every name spelled out so that play never builds a text.
 /// The scene itself is laid out by the world's script.

@@ -3,9 +3,12 @@ local arena = require "lib.arena"
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
+local menus = require "lib.menus"
 
 local gui = game.gui
 local visits = {}
+--- Longer than the interface waits for the first answer, so that the menu comes before the sign-in.
+local LATE = 900
 
 local function offerCloudCopy(text)
     cloud(text)
@@ -45,10 +48,11 @@ function visits.worthDecides()
     logic().coin = 600
     offerCloudCopy(game.saveText {coin = 550, killRecord = 900})
     check.equal(logic().coin, 600, "a copy poorer than the unsaved progress loses")
-    check.equal(logic().killRecord, 40)
+    check.equal(logic().killRecord, 900, "but not its record")
 
-    offerCloudCopy(game.saveText {coin = 600, killRecord = 7})
-    check.equal(logic().killRecord, 7, "a new copy wins a tie")
+    offerCloudCopy(game.saveText {coin = 600, killRecord = 7, lang = "fr"})
+    check.equal(logic().lang, "en", "a tie goes to the progress that the player has now")
+    check.equal(logic().killRecord, 900)
 end
 
 function visits.aTextThatIsNoObjectChangesNothing()
@@ -88,6 +92,39 @@ function visits.aRefusedWriteDoesNotUndoAPurchase()
     check.contains(log(), '"coin":1000', "the stale copy was read back")
     check.equal(logic().coin, 1)
     check.that(game.sprite("gui_atlas_btn_play"), "the world stays open")
+end
+
+function visits.aCopyDuringARunShowsOnTheHud()
+    cloud(game.saveText {coin = 500})
+    serviceDelay(LATE)
+    game.waitForMenu()
+    game.startRun()
+    serviceDelay(1)
+    game.waitFor(function() return logic().coin == 500 end, "the late copy")
+    step()
+    check.equal(menus.text("36_yellow"), "500", "in the run")
+
+    game.waitFor(function() return logic().levelIsFailed end, "the run to fail")
+    offerCloudCopy(game.saveText {coin = 700})
+    check.equal(menus.text("36_yellow"), "700", "before the level-failed page")
+    game.waitForPage(menus.FAILED)
+    step(120)
+    check.equal(menus.text("60_yellow"), "700", "on the level-failed page")
+end
+
+function visits.aCopyInGermanIsShownAtOnce()
+    game.waitForMenu()
+    offerCloudCopy(game.saveText {coin = 5, lang = "de"})
+    check.equal(gui().lang .. " " .. logic().lang, "de de")
+    game.button("options")
+    check.near(game.sprite("gui_atlas_lang_de").y, logic().stageCenterY, 0.5, "the ring turned to German")
+    game.button("rateus")
+    check.that(game.sprite("txt_de_atlas_rateus") and game.sprite("txt_de_atlas_problems"), "the texts are German")
+    log()
+    game.button("back")
+    game.button("back")
+    check.equal(gui().guiState, menus.MAIN)
+    check.lacks(log(), "###SAVE_GAME", "no language was chosen")
 end
 
 function visits.aCloudCopyRefreshesTheCentredWorld()

@@ -133,6 +133,13 @@ end
 
 function cases.unknownLanguage(device)
     check.equal(menus.launchWith(device, {lang = "xx"}).lang, "en")
+    check.equal(logic().lang, "en", "the progress takes the language shown")
+    log()
+    for _ = 1, 2 do
+        game.button("options")
+        game.button("back")
+    end
+    check.lacks(log(), "###SAVE_GAME", "no language was chosen")
 end
 
 launch.visits(cases)

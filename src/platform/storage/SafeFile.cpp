@@ -114,6 +114,10 @@ bool SafeFile::write(std::string_view content) const {
     try {
         replaceWith(content);
         return true;
+    } catch (const fs::filesystem_error& error) {
+        // What stands in the way may be another path than this one, such as that of the kept copy.
+        warn("cannot write {}: {}: {}", path_.string(), error.path1().string(), error.code().message());
+        return false;
     } catch (const std::system_error& error) {
         warn("cannot write {}: {}", path_.string(), error.code().message());
         return false;

@@ -77,6 +77,14 @@ TEST_F(SaveSlotTest, AnUnreadableSaveIsMovedAsideAndThePreviousOneUsed) {
     EXPECT_THAT(warnings, ElementsAre(testing::_, HasSubstr("no good copy")));
 }
 
+TEST_F(SaveSlotTest, AFolderWhereTheKeptCopyGoesIsNamed) {
+    ASSERT_TRUE(save(1));
+    std::filesystem::create_directories(folder / "slot.json.bak" / "inside");
+    EXPECT_FALSE(save(2));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr((folder / "slot.json.bak").string() + ": ")));
+    EXPECT_EQ(savedCount(), 1);
+}
+
 TEST_F(SaveSlotTest, AFullDiskLeavesTheOldSaveWhole) {
     ASSERT_TRUE(save(1));
     rlimit normal{};

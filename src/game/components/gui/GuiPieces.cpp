@@ -70,6 +70,15 @@ void GuiPieces::menu_topKillRecordUpdate(int topKillRecord) {
     menu.results.menu_topKillRecordUpdate(topKillRecord);
 }
 
+void GuiPieces::showLoadedProgress() {
+    refreshOpenWorlds();
+    menu_coinUpdate();
+    hud.coins.hud_coinUpdate();
+    if (menu.languages.followProgress()) {
+        menu.updateLang();
+    }
+}
+
 void GuiPieces::refreshOpenWorlds() {
     menu.carousel.cards.refreshOpenFlags();
     if (pages.isShowing(PageNames::GUI_STATE_MAIN)) {

@@ -55,7 +55,9 @@ private:
     void showAdWaitPage() override;
     void menu_coinUpdate() override;
     void menu_topKillRecordUpdate(int topKillRecord) override;
-    void refreshOpenWorlds() override;
+    void showLoadedProgress() override;
+    /// Recomputes every world's open flag and padlock and, while the main menu shows, the play and buy buttons.
+    void refreshOpenWorlds();
 
     void menuInit();
 

@@ -1,11 +1,15 @@
 #include "game/components/logic/Progress.h"
 
+#include "game/Themes.h"
 #include "game/components/logic/DebugText.h"
 #include "game/components/logic/Offers.h"
 #include "game/components/logic/Score.h"
 #include "game/components/logic/WorldList.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -26,24 +30,54 @@ bool isSaved(const SaveRecord& record) {
     return record.boolean(SAVED).value_or(false);
 }
 
+/// A number, or a text that spells out one; what is no number at all counts as absent.
+std::optional<double> numberAt(const SaveRecord& record, const char* key) {
+    if (const auto number = record.number(key)) {
+        return number;
+    }
+    const auto text = record.text(key);
+    const auto spelled = text ? parseNumber(*text) : std::nullopt;
+    return spelled && std::isfinite(*spelled) ? spelled : std::nullopt;
+}
+
+/// A text, or a number written out.
+std::optional<std::string> textAt(const SaveRecord& record, const char* key) {
+    if (auto text = record.text(key)) {
+        return text;
+    }
+    const auto number = record.number(key);
+    return number ? std::optional(formatNumber(*number)) : std::nullopt;
+}
+
 std::uint32_t countAt(const SaveRecord& record, const char* key) {
-    return toInt<std::uint32_t>(record.number(key).value_or(0));
+    return toInt<std::uint32_t>(numberAt(record, key).value_or(0));
+}
+
+/// False when the list holds it already.
+bool addNew(std::vector<std::string>& list, std::string value) {
+    if (std::ranges::find(list, value) != list.end()) {
+        return false;
+    }
+    list.push_back(std::move(value));
+    return true;
 }
 
 std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
 
-/// The empty text gives one empty title, which names no world.
+/// The empty text gives one empty title, which names no world. A title that comes again is left out.
 std::vector<std::string> splitTitles(const std::string& text) {
-    std::vector<std::string> titles(1);
+    std::vector<std::string> titles;
+    std::string title;
     for (const char letter : text) {
         if (letter == ',') {
-            titles.emplace_back();
+            addNew(titles, std::exchange(title, {}));
         } else {
-            titles.back() += letter;
+            title += letter;
         }
     }
+    addNew(titles, std::move(title));
     return titles;
 }
 
@@ -62,15 +96,16 @@ void Progress::saveGame() {
 
 void Progress::loadGame() {
     trace("###LOAD_GAME");
-    const auto localIsBetter = [this] {
-        const double localWorth = getSaveDataValue(localSave.data);
-        return localWorth > getSaveDataValue(saveData);
-    };
-    const SaveRecord& chosen = localSaveEnabled || localIsBetter() ? localSave.data : saveData;
+    const bool mirrorWins = !localSaveEnabled && mirrorIsWorthMore();
+    const SaveRecord& chosen = mirrorWins ? saveData : localSave.data;
+    const std::uint32_t bestRecord =
+        std::max({score_.killRecord, recordOf(localSave.data), localSaveEnabled ? 0 : recordOf(saveData)});
     if (isSaved(chosen)) {
         haveSave = true;
         read(chosen);
     }
+    // The worth leaves the record out, so the record of a copy that loses is not lost with it.
+    score_.killRecord = bestRecord;
     write(localSave.data, haveSave);
     write(saveData, haveSave);
     if (!stored_) {
@@ -98,8 +133,11 @@ double Progress::getSaveDataValue(const SaveRecord& data) {
         return 0;
     }
     double worth = countAt(data, COIN);
-    for (const std::string& entry : splitTitles(data.text(OPEN_WORLDS).value_or(""))) {
-        worth += worlds_.worldCost(worldTitle(entry));
+    std::vector<std::string> worlds;
+    for (const std::string& entry : splitTitles(textAt(data, OPEN_WORLDS).value_or(""))) {
+        if (std::string world = worldTitle(entry); addNew(worlds, world)) {
+            worth += worlds_.worldCost(world);
+        }
     }
     debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
     return worth;
@@ -111,6 +149,16 @@ void Progress::wipeProgress() {
     haveSave = false;
     score_.coin = 0;
     stored_ = liveRecord(); // Or leaving the game would save what was just wiped.
+}
+
+bool Progress::mirrorIsWorthMore() {
+    const double localWorth = getSaveDataValue(localSave.data);
+    const double mirrorWorth = getSaveDataValue(saveData);
+    return mirrorWorth > localWorth || (mirrorWorth == localWorth && !isSaved(localSave.data));
+}
+
+std::uint32_t Progress::recordOf(const SaveRecord& record) {
+    return isSaved(record) ? countAt(record, KILL_RECORD) : 0;
 }
 
 bool Progress::hasUnsavedProgress() const {
@@ -129,13 +177,15 @@ void Progress::write(SaveRecord& record, bool saved) const {
 }
 
 void Progress::read(const SaveRecord& record) {
-    lang = record.text(LANG).value_or(lang);
-    offers_.bonusCoinTimeCount = record.number(LAST_PIG).value_or(0);
-    offers_.rateusTimeCount = record.number(LAST_RATE_US).value_or(offers_.date);
-    offers_.rateusEnabled = toInt(record.number(RATE_US_ENABLED).value_or(1));
+    if (const auto code = textAt(record, LANG); code && !code->empty()) {
+        lang = shownLanguage(*code);
+    }
+    offers_.bonusCoinTimeCount = numberAt(record, LAST_PIG).value_or(0);
+    offers_.rateusTimeCount = numberAt(record, LAST_RATE_US).value_or(offers_.date);
+    offers_.rateusEnabled = toInt(numberAt(record, RATE_US_ENABLED).value_or(1));
     score_.killRecord = countAt(record, KILL_RECORD);
     score_.coin = countAt(record, COIN);
-    if (const auto titles = record.text(OPEN_WORLDS)) {
+    if (const auto titles = textAt(record, OPEN_WORLDS)) {
         levelOpenNameArr = splitTitles(*titles);
     }
 }

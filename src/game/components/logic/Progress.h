@@ -12,7 +12,8 @@ class Score;
 class WorldList;
 
 /// What lasts from launch to launch, in three copies: the local slot, the mirror `saveData`, and the cloud, which
-/// gets the mirror as JSON. Between two copies, the one that is worth more coins wins.
+/// gets the mirror as JSON. Between two copies, the one that is worth more coins wins, and at equal worth the local
+/// one, which holds the progress that the player has now. The kill record is the higher of the two.
 class Progress {
 public:
     SaveSlot localSave{"PELVORN_SAVE000"};
@@ -28,9 +29,10 @@ public:
     void saveGame();
     /// Reads the better copy into the fields, and the fields into both copies.
     void loadGame();
-    /// Loads a cloud copy if it is worth as much as the live progress. False for a text that is no JSON object.
+    /// Loads a cloud copy; it wins only if it is worth more than the live progress. False for a text that is no JSON
+    /// object.
     bool loadCloudCopy(std::string_view json);
-    /// The record's coins plus those spent on its worlds.
+    /// The record's coins plus those spent on its worlds, each world counted once.
     double getSaveDataValue(const SaveRecord& data);
 
 protected:
@@ -42,6 +44,10 @@ protected:
     bool hasUnsavedProgress() const;
 
 private:
+    /// At equal worth, only a local record that was never saved gives way.
+    bool mirrorIsWorthMore();
+    /// 0 for a record that was never saved.
+    static std::uint32_t recordOf(const SaveRecord& record);
     void write(SaveRecord& record, bool saved) const;
     void read(const SaveRecord& record);
     SaveRecord liveRecord() const;

@@ -36,14 +36,29 @@ void LanguageRing::menuLangInit() {
     menu_lang_radius *= STRETCH;
     menu_lang_alpha_mul = menu_lang_alpha_mul * STRETCH * FALLOFF_STRETCH;
     menu_lang_scale_mul = menu_lang_scale_mul * STRETCH * FALLOFF_STRETCH;
-    menu_lang_pos = -menu_lang_selectId * menu_lang_xstep;
-    menuLangUpdatePosition();
+    centreSelection();
+}
+
+bool LanguageRing::followProgress() {
+    const std::string shown = lang;
+    selectSavedLanguage();
+    if (lang == shown) {
+        return false;
+    }
+    centreSelection();
+    return true;
 }
 
 void LanguageRing::selectSavedLanguage() {
-    const auto found = std::ranges::find(menu_lang_names, progress_.lang.empty() ? lang : progress_.lang);
+    const std::string_view saved = shownLanguage(progress_.lang.empty() ? lang : progress_.lang);
+    const auto found = std::ranges::find(menu_lang_names, saved);
     menu_lang_selectId = found == menu_lang_names.end() ? 0 : static_cast<int>(found - menu_lang_names.begin());
-    lang = menu_lang_names[menu_lang_selectId];
+    progress_.lang = lang = menu_lang_names[menu_lang_selectId];
+}
+
+void LanguageRing::centreSelection() {
+    menu_lang_pos = -menu_lang_selectId * menu_lang_xstep;
+    menuLangUpdatePosition();
 }
 
 void LanguageRing::menuLangUpdatePosition() {

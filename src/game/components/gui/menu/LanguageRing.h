@@ -19,8 +19,10 @@ public:
     SceneNode* menu_lang_node = nullptr;
     std::vector<SceneSprite*> menu_lang_sprites;
 
-    /// Starts on the saved language, or on English when that is none of ours.
+    /// Starts on the saved language, or on English when that is none of ours; the progress takes the same.
     void menuLangInit();
+    /// After a load, turns to the progress's language. True when that is another than the one shown.
+    bool followProgress();
     void menuLangUpdatePosition();
     /// One update of the pause page.
     void update();
@@ -32,6 +34,7 @@ public:
 private:
     Ring ring();
     void selectSavedLanguage();
+    void centreSelection();
     void turnBy(double pixels);
     void placeItems();
 

@@ -61,8 +61,7 @@ void CloudSave::writeDataToOpenedGame(const std::string& JsonData) {
 void CloudSave::loadGameComplete(const std::string& jsonData) {
     // A known text is a read-back or a stale copy: it could only take away what was earned or bought since.
     if (rememberText(jsonData) && link_.logic().loadCloudCopy(jsonData)) {
-        link_.refreshOpenWorlds();
-        link_.menu_coinUpdate();
+        link_.showLoadedProgress();
     }
 }
 

@@ -17,9 +17,8 @@ public:
     virtual void showAdWaitPage() = 0;
     virtual void menu_coinUpdate() = 0;
     virtual void menu_topKillRecordUpdate(int topKillRecord) = 0;
-    /// After a cloud copy has loaded: recomputes every world's open flag and padlock and, while the main menu shows,
-    /// the play and buy buttons.
-    virtual void refreshOpenWorlds() = 0;
+    /// After a cloud copy has loaded: shows its worlds, its coins on the menu and the HUD, and its language.
+    virtual void showLoadedProgress() = 0;
 };
 
 } // namespace pelvorn
