@@ -112,6 +112,15 @@ constexpr const char* SANDBOX = R"(
         charge((tonumber(last) or 0) + 0.0 - (tonumber(first) or 0))
         return move(source, first, last, ...)
     end
+
+    -- They walk the whole text, a byte in about the time of an instruction.
+    for _, name in ipairs({"len", "offset"}) do
+        local walk = utf8[name]
+        utf8[name] = function(text, ...)
+            charge(type(text) == "string" and #text or 0)
+            return walk(text, ...)
+        end
+    end
 )";
 
 int chargeInAdvance(lua_State* lua) {

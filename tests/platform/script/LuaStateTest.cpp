@@ -129,6 +129,7 @@ TEST(LuaBridge, AHookIsStoppedByItsCountAsSoonAsAPlainLoopWhateverItSpendsItOn) 
         "for i = 1, 1e9 do reached = i step() end",
         "for i = 1, 1e9 do reached = i coroutine.wrap(function() end)() end",
         "for i = 1, 1e9 do reached = i pcall(error) end",
+        "local text = ('a'):rep(1 << 20) for i = 1, 1e9 do reached = i utf8.len(text) end",
     };
     const Runaway plain = runAway(loops[0]);
     for (const char* loop : loops) {
