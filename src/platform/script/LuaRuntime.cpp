@@ -77,23 +77,20 @@ constexpr const char* SANDBOX = R"(
         if success then return ... end
         error((...), 0)
     end
-    local create, wrap, resume = coroutine.create, coroutine.wrap, coroutine.resume
-    local function guarded(body)
-        return type(body) == "function" and function(...) return rethrow(pcall(body, ...)) end
-    end
-    function coroutine.create(body)
-        return create(guarded(body))
-    end
-    function coroutine.wrap(body)
-        local step = wrap(guarded(body))
-        return function(...)
-            charge(SWITCH_COST)
-            return step(...)
+    -- A coroutine is switched to when it starts and after each yield.
+    for _, name in ipairs({"create", "wrap"}) do
+        local make = coroutine[name]
+        coroutine[name] = function(body)
+            return make(type(body) == "function" and function(...)
+                charge(SWITCH_COST)
+                return rethrow(pcall(body, ...))
+            end)
         end
     end
-    function coroutine.resume(co, ...)
+    local yield = coroutine.yield
+    function coroutine.yield(...)
         charge(SWITCH_COST)
-        return resume(co, ...)
+        return yield(...)
     end
 
     for _, name in ipairs({"concat", "insert", "remove", "sort"}) do
