@@ -2,6 +2,7 @@
 
 #include "platform/script/LuaRuntime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -459,18 +460,25 @@ std::string_view textAt(lua_State* lua, int index) {
     return {text, length};
 }
 
-/// A search for the text itself, charged for each place where it is tried.
+/// A search for the text itself, charged for the bytes that it compares and, by the step, for those it skips.
 int findPlain(lua_State* lua, std::string_view text, std::string_view wanted, std::size_t from) {
+    constexpr std::size_t SKIPPED_PER_STEP = 16;
     Matcher matcher(lua, text, wanted);
     for (std::size_t at = from; at + wanted.size() <= text.size(); ++at) {
-        const auto* candidate = static_cast<const char*>(
-            wanted.empty() ? text.data() + at : std::memchr(text.data() + at, wanted[0], text.size() - at));
-        if (!candidate) {
-            break;
+        if (!wanted.empty()) {
+            const void* first = std::memchr(text.data() + at, wanted[0], text.size() - wanted.size() + 1 - at);
+            const std::size_t next =
+                first ? static_cast<std::size_t>(static_cast<const char*>(first) - text.data()) : text.size();
+            matcher.count(1 + static_cast<std::int64_t>((next - at) / SKIPPED_PER_STEP));
+            if (!first) {
+                break;
+            }
+            at = next;
         }
-        matcher.count(1 + static_cast<std::int64_t>(wanted.size()) + (candidate - text.data() - at) / 16);
-        at = static_cast<std::size_t>(candidate - text.data());
-        if (at + wanted.size() <= text.size() && text.compare(at, wanted.size(), wanted) == 0) {
+        const auto compared =
+            std::mismatch(wanted.begin(), wanted.end(), text.begin() + static_cast<std::ptrdiff_t>(at));
+        matcher.count(1 + (compared.first - wanted.begin()));
+        if (compared.first == wanted.end()) {
             matcher.pay();
             lua_pushinteger(lua, static_cast<lua_Integer>(at + 1));
             lua_pushinteger(lua, static_cast<lua_Integer>(at + wanted.size()));

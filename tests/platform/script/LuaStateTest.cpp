@@ -173,6 +173,7 @@ TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
         "('hello'):match('.-(l+)(.*)')",
         "('key=val'):match('(%w+)=(%w*)$')",
         "('a.b'):find('.', 2, false)",
+        "(('ab'):rep(1 << 19) .. ('a'):rep(99) .. 'z'):find(('a'):rep(99) .. 'z', 1, true)",
         "string.gsub('abc', '%w', '%2')",
         "string.gsub('a', 'a', '%x')",
         "string.gsub('a', 'a', true)",
