@@ -113,5 +113,40 @@ TEST_F(GameObjectTest, ScriptsReachTheTransformThroughTheEngine) {
     EXPECT_EQ(hero.getComponent<TransformComponent>()->position, Vector3(6, 0, 1));
 }
 
+TEST_F(GameObjectTest, ScriptsFindComponentsByTheirClassOrABaseAndMessageThemArgumentByArgument) {
+    GameObject& object = GameObject::create("hero");
+    const Waker& waker = object.addComponent<Waker>();
+    LuaState lua;
+    lua.setGlobal("hero", toValue(object));
+    const std::pair<const char*, const char*> cases[] = {
+        {"local waker = hero:getComponent('Waker') return waker ~= nil, hero:getComponent('MonoBehaviour') == waker, "
+         "hero:getComponent('Behaviour') == waker",
+         "true,true,true"},
+        {"return hero:getComponent('GameComponent') == hero:getComponent('TransformComponent'), "
+         "hero:getComponents('GameComponent')[2] == hero:getComponent('Waker')",
+         "true,true"},
+        {"return hero:getComponent('ColliderComponent') == nil, hero:getComponent('GameObject') == nil, "
+         "hero:getComponent('') == nil",
+         "true,true,true"},
+        {"return #hero:getComponents('GameComponent'), #hero:getComponents('Behaviour'), #hero:getComponents('Probe')",
+         "2,1,0"},
+        {"hero:sendMessage('hear', 'word', 7) hero:sendMessage('start') hero:sendMessage('unheardOf', 1, 2, 3) "
+         "return hero:getComponent('Waker').started",
+         "true"},
+    };
+    for (const auto& [source, expected] : cases) {
+        const auto result = lua.run(source, "test");
+        EXPECT_TRUE(result.success) << source;
+        EXPECT_EQ(toValue(result.values).toText(), expected) << source;
+    }
+    EXPECT_EQ(waker.heard, "word7");
+
+    for (const char* misuse :
+         {"hero:sendMessage()", "hero:sendMessage('hear', 'word')", "hero:sendMessage('hear', 'word', 7, 8)"}) {
+        EXPECT_FALSE(lua.run(misuse, "test").success) << misuse;
+    }
+    EXPECT_EQ(waker.heard, "word7");
+}
+
 } // namespace
 } // namespace pelvorn

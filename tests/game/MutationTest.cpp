@@ -42,6 +42,9 @@ w:createBullet("", 286, 0, -200, enemy) w:createCoin("", 0, 0, 1, -10, 1, 0.9, 0
 enemy.showOn = false enemy:takeDamage(1, hero) hero:onFire()
 g.levelOpenNameArr[1] = "air" g.world_names_curId = 3 g.coin = 10 g.gui.menu_world_id = 2 g.gui:hud_coinUpdate()
 for i = 1, 3 do output:appendText(g.levelNameArr[i] .. #g.enemy1ComponentCache) end
+for k, v in ('speed = 12, (a [b])'):gmatch('(%w+)%s*=%s*(%d+)') do
+  output:appendText(k:gsub('%a', '%0%0') .. v:rep(2) .. ('(a [b])'):match('%b()'):find('%f[%[][^%s]-%]'))
+end
 return canvas.x, {1, 2})";
 
 class Mutations : public LaunchedGame {

@@ -26,6 +26,12 @@ local SCRIPTS = {
     hook = "gameLogic.callback_onEnemyDeath = function() gameLogic.coin = 77 end",
     globals = "return canvas.name, output.textColor, gameLogic.gameWorld.cameraY, io, os, require",
     early = "gameLogic.inited = true gameLogic:level_load('world_cowboy')",
+    components = [[
+        local object = gameLogic.gameObject
+        return object:getComponent("MonoBehaviour") == gameLogic, object:getComponent("Behaviour") == gameLogic,
+            object:getComponent("GameComponent") == object:getComponent("TransformComponent"),
+            object:getComponents("MonoBehaviour")[2] == gameLogic.gui
+    ]],
     endless = "while true do pcall(function() while true do end end) end",
     greedy = "local text = 'x' while true do text = text .. text end",
 }
@@ -43,6 +49,8 @@ function visits.runners()
     check.equal(output(), "\n=== Return values ===\n1\na\n")
     console("exec globals")
     check.contains(output(), "-45\nnull\nnull\nnull\n")
+    console("exec components")
+    check.equal(output(), "\n=== Return values ===\ntrue\ntrue\ntrue\ntrue\n", "a class finds those derived from it")
     for name, complaint in pairs({endless = "too long", greedy = "memory", missing = "missing"}) do
         console("exec " .. name)
         check.contains(output(), "\n=== Error ===\n")

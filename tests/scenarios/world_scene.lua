@@ -53,3 +53,26 @@ local blinker = world:createGFrameAnimator(world.overLayer, {{name = "blink", fr
 check.equal(blinker.clip.textureId, B)
 world:clear()
 check.equal(blinker.clip.parent, nil)
+
+-- An animator that a script borrows comes as a new one, whatever the last world did with it.
+local AS_NEW = {frame = 0, speed = 1, currentAnimationName = "", currentAnimationID = -1,
+                currentAnimationTotalFrames = -1, ["repeat"] = false, isPlay = false, filteringType = 0}
+build({})
+local used = world:createGFrameAnimator(world.overLayer, {{name = "blink", frames = {B, A}, frameRate = 3}})
+used.filteringType, used.speed = 1, 5
+used:playAnimation("blink", function() end)
+used:addFrameCallback(1, function() end)
+used:update(0.5)
+used.clip.x, used.clip.alpha, used.clip.mouseEnabled, used.clip.mouseChildren = 40, 0.5, true, false
+world:clear()
+local lent, fresh = world:createGFrameAnimator(), world:createGFrameAnimator()
+check.equal(lent, used, "the pool lends its animators again")
+for name, value in pairs(AS_NEW) do
+    check.equal(lent[name], value, name)
+    check.equal(fresh[name], value, name)
+end
+check.equal(lent.currentAnimationCallback, nil)
+check.equal(#lent.animationNameArr + #lent.frameCallbackIDArr, 0)
+for _, name in ipairs({"x", "y", "alpha", "scaleX", "visible", "mouseEnabled", "mouseChildren", "textureId", "parent"}) do
+    check.equal(lent.clip[name], fresh.clip[name], "clip." .. name)
+end

@@ -16,7 +16,8 @@ SceneNode::~SceneNode() {
 void SceneNode::resetLook() {
     x = y = 0;
     scaleX = scaleY = alpha = red = green = blue = 1;
-    visible = true;
+    visible = mouseChildren = true;
+    mouseEnabled = false;
 }
 
 void SceneNode::addChild(SceneNode& child) {

@@ -34,7 +34,7 @@ public:
     void setPosition(double newX, double newY) { x = newX, y = newY; }
     void setScale(double newX, double newY) { scaleX = newX, scaleY = newY; }
     void setColor(double r, double g, double b) { red = r, green = g, blue = b; }
-    /// Position, scale, alpha, colour and visibility as those of a new node.
+    /// Position, scale, alpha, colour, visibility and pointer input as those of a new node.
     void resetLook();
 
     /// Takes the child from its present parent and puts it last. Never allocates.

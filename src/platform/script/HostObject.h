@@ -2,6 +2,7 @@
 
 #include "platform/script/Value.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     std::function<void(const ObjectRef&, std::string_view key, const Value&)> setKey;
 
     std::string_view className() const { return className_; }
+    /// Whether the class is the named one or derives from it.
+    bool isA(std::string_view className) const { return std::ranges::find(lineage_, className) != lineage_.end(); }
 
     const Member* find(std::string_view name) const {
         const auto found = members_.find(name);
@@ -33,6 +36,8 @@ private:
     friend class Members;
 
     std::string_view className_;
+    /// The class and those it derives from.
+    std::vector<std::string_view> lineage_;
     std::map<std::string_view, Member> members_;
 };
 

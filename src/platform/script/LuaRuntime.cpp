@@ -1,8 +1,10 @@
 #include "platform/script/LuaRuntime.h"
 
 #include "platform/Log.h"
+#include "platform/script/Patterns.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include <lua.hpp>
@@ -20,16 +22,20 @@ constexpr std::size_t BYTES_PER_INSTRUCTION = 32;
 constexpr std::size_t MEMORY_LIMIT = std::size_t{16} << 20;
 /// Over the whole life of a state.
 constexpr std::size_t HOST_MEMORY_LIMIT = std::size_t{256} << 20;
-/// Processor time, for the instructions that are slow, such as comparing two long texts.
-constexpr std::clock_t TIME_LIMIT = 3 * CLOCKS_PER_SEC;
+/// For the instructions that are slow, such as comparing two long texts. The clock is read at every check, so it is
+/// one that costs next to nothing to read.
+constexpr std::chrono::steady_clock::duration TIME_LIMIT = std::chrono::seconds(3);
+/// Switching to a coroutine and back, or catching an error, unwinds the processor's stack: each takes as long as
+/// this many instructions.
+constexpr int SWITCH_COST = 1000;
 /// Lua's own count of nested calls starts afresh when a coroutine has the host call back.
 constexpr std::uintptr_t STACK_LIMIT = std::uintptr_t{1} << 20;
 
 /// Finalisers, and handlers of an error raised by the budget check, run with that check switched off; so there are
 /// no finalisers, a handler runs after the unwinding, and a coroutine unwinds before it dies. The library's own loops
-/// run no instructions, so they are made to, or are paid for in advance.
+/// run no instructions, so they are made to, or are paid for in advance; searches count their steps themselves.
 constexpr const char* SANDBOX = R"(
-    local charge = ...
+    local charge, SWITCH_COST = ...
     local load, pcall, setmetatable, rawget, type, error = load, pcall, setmetatable, rawget, type, error
     dofile, loadfile, collectgarbage, warn, string.dump = nil
 
@@ -44,12 +50,21 @@ constexpr const char* SANDBOX = R"(
         return setmetatable(object, metatable)
     end
 
+    local function caught(success, ...)
+        if not success then charge(SWITCH_COST) end
+        return success, ...
+    end
+    local function try(body, ...)
+        return caught(pcall(body, ...))
+    end
+    _G.pcall = try
+
     local function handle(handler, success, ...)
         if success then return true, ... end
         return false, handler((...))
     end
     function _G.xpcall(body, handler, ...)
-        return handle(handler, pcall(body, ...))
+        return handle(handler, try(body, ...))
     end
 
     local rep = string.rep
@@ -62,11 +77,20 @@ constexpr const char* SANDBOX = R"(
         if success then return ... end
         error((...), 0)
     end
+    -- A coroutine is switched to when it starts and after each yield.
     for _, name in ipairs({"create", "wrap"}) do
         local make = coroutine[name]
         coroutine[name] = function(body)
-            return make(type(body) == "function" and function(...) return rethrow(pcall(body, ...)) end)
+            return make(type(body) == "function" and function(...)
+                charge(SWITCH_COST)
+                return rethrow(pcall(body, ...))
+            end)
         end
+    end
+    local yield = coroutine.yield
+    function coroutine.yield(...)
+        charge(SWITCH_COST)
+        return yield(...)
     end
 
     for _, name in ipairs({"concat", "insert", "remove", "sort"}) do
@@ -86,23 +110,12 @@ constexpr const char* SANDBOX = R"(
         return move(source, first, last, ...)
     end
 
-    -- At worst a search tries every way to share the text out among its start and its items of varying length.
-    local STEPS_PER_INSTRUCTION, gsub = 100, string.gsub
-    for _, name in ipairs({"find", "gmatch", "gsub", "match"}) do
-        local search = string[name]
-        string[name] = function(text, pattern, ...)
-            if type(pattern) == "string" then
-                local _, isPlain = ...
-                local length = type(text) == "string" and #text or 32
-                local _, repeats = gsub(pattern, "[*+?-]", "")
-                local _, spans = gsub(pattern, "%%[b%d]", "")
-                local steps = #pattern
-                for item = 1, name == "find" and isPlain and 1 or 1 + repeats + spans do
-                    steps = steps * (length + item) / item
-                end
-                charge(steps / STEPS_PER_INSTRUCTION)
-            end
-            return search(text, pattern, ...)
+    -- They walk the whole text, a byte in about the time of an instruction.
+    for _, name in ipairs({"len", "offset"}) do
+        local walk = utf8[name]
+        utf8[name] = function(text, ...)
+            charge(type(text) == "string" and #text or 0)
+            return walk(text, ...)
         end
     end
 )";
@@ -169,7 +182,7 @@ LuaState::Result LuaRuntime::protect(const std::function<ValueList(lua_State*)>&
     }
     if (depth_ == 0 && isLimited_) {
         budget_ = INSTRUCTION_BUDGET;
-        startTime_ = std::clock();
+        startTime_ = std::chrono::steady_clock::now();
         lua_sethook(lua_, checkBudget, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
     }
 
@@ -212,7 +225,7 @@ void LuaRuntime::chargeHostMemory(lua_State* lua, std::size_t bytes) {
 
 void LuaRuntime::checkBudget(lua_State* lua, lua_Debug* /*where*/) {
     LuaRuntime& self = of(lua);
-    const bool isOverdue = std::clock() - self.startTime_ > TIME_LIMIT;
+    const bool isOverdue = std::chrono::steady_clock::now() - self.startTime_ > TIME_LIMIT;
     self.charge(lua, isOverdue ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
 }
 
@@ -248,7 +261,9 @@ void LuaRuntime::openSandbox() {
     lua_register(lua_, "print", printToTrace);
     luaL_loadbuffer(lua_, SANDBOX, std::char_traits<char>::length(SANDBOX), "=sandbox");
     lua_pushcfunction(lua_, chargeInAdvance);
-    lua_call(lua_, 1, 0);
+    lua_pushinteger(lua_, SWITCH_COST);
+    lua_call(lua_, 2, 0);
+    openCountedPatterns(lua_);
 }
 
 int raisingErrors(lua_State* lua, const std::function<int()>& body) {

@@ -2,8 +2,8 @@
 
 #include "platform/script/LuaState.h"
 
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 
 struct lua_Debug;
 
@@ -44,7 +44,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t hostBytes_ = 0;
     std::int64_t budget_ = 0;
-    std::clock_t startTime_ = 0;
+    std::chrono::steady_clock::time_point startTime_;
     std::uintptr_t stackStart_ = 0;
     int depth_ = 0;
     lua_State* lua_ = nullptr;

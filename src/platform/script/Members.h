@@ -72,6 +72,7 @@ class Members {
 public:
     explicit Members(std::string_view className, const MemberTable& inherited = {}) : table_(inherited) {
         table_.className_ = className;
+        table_.lineage_.push_back(className);
     }
 
     operator MemberTable() { return std::move(table_); }
@@ -141,6 +142,15 @@ public:
 
     /// Offers every member of a record that the object holds as the object's own. `piece` is the field or a getter;
     /// a second getter may stand in for it in method calls, to check more.
+    /// A method that takes its arguments as they come, however many.
+    Members& variadic(std::string_view name, void (*method)(T&, Arguments)) {
+        table_.members_[name] = {{}, {}, [method](const ObjectRef& ref, Arguments given) {
+                                     method(self(ref), given);
+                                     return Value();
+                                 }};
+        return *this;
+    }
+
     template <class Getter, class CallGetter>
     Members& include(Getter piece, CallGetter calledPiece) {
         using Piece = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;

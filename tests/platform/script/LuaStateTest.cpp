@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace pelvorn {
 
 namespace {
@@ -40,6 +42,26 @@ std::string outcome(const char* source) {
     lua.setGlobal("box", toValue(box));
     const auto result = lua.run(source, "test");
     return (result.success ? "" : "error: ") + toValue(result.values).toText();
+}
+
+/// A hook that the host calls and that never returns: how long it takes to be stopped, and how far it got.
+struct Runaway {
+    double seconds = 0;
+    std::int64_t reached = 0;
+    std::string complaint;
+};
+
+Runaway runAway(const std::string& loop) {
+    Box box;
+    Runaway outcome;
+    LuaState lua(LuaState::Trust::Sandbox, [&](const auto& message) { outcome.complaint = message; });
+    lua.setGlobal("box", toValue(box));
+    lua.run("reached = 0 box.hook = function() " + loop + " end", "test");
+    const auto start = std::chrono::steady_clock::now();
+    box.hook();
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.reached = fromValue<std::int64_t>(lua.run("return reached", "test").values.at(0));
+    return outcome;
 }
 
 } // namespace
@@ -94,6 +116,116 @@ TEST(LuaBridge, RaisesErrorsForMisuseAndForRunningAway) {
     };
     for (const auto& [source, complaint] : cases) {
         EXPECT_THAT(outcome(source), testing::AllOf(testing::StartsWith("error: "), testing::HasSubstr(complaint)));
+    }
+}
+
+// Switching between coroutines, and catching an error, take the processor far longer than an instruction does.
+TEST(LuaBridge, AHookIsStoppedByItsCountAsSoonAsAPlainLoopWhateverItSpendsItOn) {
+    const char* loops[] = {
+        "while true do reached = reached + 1 end",
+        "local co = coroutine.create(function() while true do coroutine.yield() end end) "
+        "for i = 1, 1e9 do reached = i coroutine.resume(co) end",
+        "local step = coroutine.wrap(function() while true do coroutine.yield() end end) "
+        "for i = 1, 1e9 do reached = i step() end",
+        "for i = 1, 1e9 do reached = i coroutine.wrap(function() end)() end",
+        "for i = 1, 1e9 do reached = i pcall(error) end",
+        "local text = ('a'):rep(1 << 20) for i = 1, 1e9 do reached = i utf8.len(text) end",
+    };
+    const Runaway plain = runAway(loops[0]);
+    for (const char* loop : loops) {
+        const Runaway first = runAway(loop);
+        EXPECT_THAT(first.complaint, testing::HasSubstr("too long")) << loop;
+        EXPECT_LT(first.seconds, std::max(0.1, 3 * plain.seconds)) << loop;
+        EXPECT_EQ(runAway(loop).reached, first.reached) << loop << ": stopped by its count, not by the clock";
+        std::printf("%.3f s, %lld turns: %s\n", first.seconds, static_cast<long long>(first.reached), loop);
+    }
+}
+
+// A search pays for the steps it takes, so any that ends is answered as Lua's own would answer it.
+TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
+    const std::string line = "line = 'name = Pelvorn, speed = 12.5, lanes = 3, (a (b) c) [x]  -- the hero  ' ";
+    const std::string searches[] = {
+        "line:match('^%s*(%w+)%s*=%s*(%w+)%s*,%s*(%w+)%s*=%s*([%d.]+)%s*,%s*(%w+)%s*=%s*(%d+)')",
+        "line:match('^(.-)%s*=%s*(.-)%s*,%s*(.-)%s*=%s*(.-)%s*,(.*)$')",
+        "line:gsub('(%w+)%s*=%s*([^,]+)', '%2=%1 %%%0')",
+        "line:gsub('%w+', {name = 'NAME', lanes = false}, 2)",
+        "line:gsub('(%a)(%a*)', function(first, rest) return first:upper() .. rest end)",
+        "line:gsub('()', '.', 3)",
+        "line:gsub('^%s*', '')",
+        "line:gsub('x*', '-')",
+        "line:find('%b()')",
+        "line:find('%f[%w]%w+', 30)",
+        "line:find('(h)(e)', -12)",
+        "line:find('.', 1, true)",
+        "line:find('', #line + 1)",
+        "line:find('', #line + 2)",
+        "line:find('lanes = 3', -40, true)",
+        "line:match('()(%[)(.)%]()')",
+        "line:match('(%w)%1')",
+        "line:match('[^%s%p]+%s*$')",
+        "('a,b,,c'):gsub(',', ';')",
+        "('abc'):gsub('', '-')",
+        "('abc'):gsub('%w', '%1%0')",
+        "('[[x]]'):find('[]]')",
+        "('a-b'):find('[a%-]+')",
+        "('x^y'):find('[%^y]+')",
+        "('THE (quick) fox'):find('%u+', 2)",
+        "('hello'):match('.-(l+)(.*)')",
+        "('key=val'):match('(%w+)=(%w*)$')",
+        "('a.b'):find('.', 2, false)",
+        "(('ab'):rep(1 << 19) .. ('a'):rep(99) .. 'z'):find(('a'):rep(99) .. 'z', 1, true)",
+        "string.gsub('abc', '%w', '%2')",
+        "string.gsub('a', 'a', '%x')",
+        "string.gsub('a', 'a', true)",
+        "string.gsub('a', '.', function() return {} end)",
+        "string.find('a', '%')",
+        "string.find('a', '[a')",
+        "string.find('a', '%f')",
+        "string.find('a', '%b')",
+        "string.gsub('a', '(', '')",
+        "string.match('a', '%1')",
+        "string.match('a', '(a)%2')",
+        "string.match('ab', '(a' .. ('()'):rep(40))",
+        "string.match(('x'):rep(300), ('x?'):rep(300))",
+    };
+    const std::string collect = "local function show(...) local t = table.pack(...) for i = 1, t.n do t[i] = "
+                                "tostring(t[i]) end return table.concat(t, '|', 1, t.n) end ";
+    const std::string walks[] = {
+        "'(%w+) = ([%w.]+)'",
+        "'%a*'",
+        "'.', -2",
+        "'()', #line",
+    };
+    std::vector<std::string> programs;
+    for (const std::string& search : searches) {
+        programs.push_back(line + collect + "return show(" + search + ")");
+    }
+    for (const std::string& walk : walks) {
+        programs.push_back(line + collect + "local t = {} for a, b in line:gmatch(" + walk +
+                           ") do t[#t + 1] = show(a, b) end return table.concat(t, ' ')");
+    }
+    for (const std::string& program : programs) {
+        LuaState sandboxed, full(LuaState::Trust::Full);
+        const auto ours = sandboxed.run(program, "test"), theirs = full.run(program, "test");
+        EXPECT_EQ(ours.success, theirs.success) << program;
+        EXPECT_EQ(toValue(ours.values).toText(), toValue(theirs.values).toText()) << program;
+    }
+}
+
+TEST(LuaBridge, ASearchThatRunsAwayIsStoppedAsSoonAsAPlainLoop) {
+    const char* searches[] = {
+        "reached = 1 string.find(('a'):rep(5000), ('a*'):rep(20) .. 'b')",
+        "reached = 1 string.gsub(('a'):rep(1e5), '.-b', '')",
+        "reached = 1 string.match(('('):rep(1e5), ('%b()'):rep(10))",
+        "reached = 1 string.find(('a'):rep(1e6), ('a'):rep(1e4) .. 'b', 1, true)",
+        "for i = 1, 1e9 do reached = i string.find(('ab'):rep(100), '[' .. ('a'):rep(1e5) .. ']+') end",
+    };
+    const Runaway plain = runAway("while true do reached = reached + 1 end");
+    for (const char* search : searches) {
+        const Runaway first = runAway(search);
+        EXPECT_THAT(first.complaint, testing::HasSubstr("too long")) << search;
+        EXPECT_LT(first.seconds, std::max(0.1, 3 * plain.seconds)) << search;
+        EXPECT_EQ(runAway(search).reached, first.reached) << search;
     }
 }
 

@@ -11,11 +11,27 @@ namespace pelvorn {
 
 namespace {
 
-/// What stands for a type in a script: the name of its class.
+/// What stands for a type in a script: the name of its class, which also finds the classes derived from it.
+std::vector<GameComponent*> componentsOfClass(const GameObject& object, std::string_view className, bool onlyFirst) {
+    std::vector<GameComponent*> found;
+    for (const auto& component : object.components) {
+        if (component->members().isA(className)) {
+            found.push_back(component.get());
+            if (onlyFirst) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 GameComponent* componentOfClass(GameObject& object, std::string_view className) {
-    const auto found = std::ranges::find(object.components, className,
-                                         [](const auto& component) { return component->members().className(); });
-    return found == object.components.end() ? nullptr : found->get();
+    const auto found = componentsOfClass(object, className, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameComponent*> allComponentsOfClass(GameObject& object, std::string_view className) {
+    return componentsOfClass(object, className, false);
 }
 
 } // namespace
@@ -49,11 +65,14 @@ const MemberTable& GameObject::members() const {
                                          .readOnly("isDestroyed", &GameObject::isDestroyed)
                                          .method("GetInstanceID", &GameObject::GetInstanceID)
                                          .method("getComponent", &componentOfClass)
-                                         .method(
-                                             "sendMessage",
-                                             +[](GameObject& self, std::string_view message,
-                                                 const ValueList& arguments) { self.deliver(message, arguments); },
-                                             ValueList{});
+                                         .method("getComponents", &allComponentsOfClass)
+                                         .variadic(
+                                             "sendMessage", +[](GameObject& self, Arguments given) {
+                                                 if (given.empty()) {
+                                                     throw MemberError("sendMessage needs the name of a message");
+                                                 }
+                                                 self.deliver(fromValue<std::string>(given.front()), given.subspan(1));
+                                             });
     return table;
 }
 

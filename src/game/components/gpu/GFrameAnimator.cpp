@@ -124,6 +124,13 @@ void GFrameAnimator::destroy() {
     currentAnimationCallback = nullptr;
 }
 
+void GFrameAnimator::renew() {
+    destroy();
+    static_cast<AnimatorPlayback&>(*this) = {};
+    clip.resetLook();
+    clip.removeFromParent();
+}
+
 bool GFrameAnimator::select(std::string_view name, Callback onComplete) {
     const auto found = std::ranges::find(animations_, name, &AnimationRecord::name);
     if (found == animations_.end()) {

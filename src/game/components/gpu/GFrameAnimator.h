@@ -14,13 +14,10 @@ struct AnimationRecord {
     int frameRate = 24;
 };
 
-/// Plays named flip-book animations on one clip. Its owner places the clip and calls `update`.
-class GFrameAnimator : public HostObject {
-public:
+/// Where an animator stands in its playback. These are the values of a new one.
+struct AnimatorPlayback {
     using Callback = std::function<void()>;
 
-    Gpu* gpu;
-    SceneClip clip;
     /// The position within the current animation, in frames; its whole part is the frame shown.
     double frame = 0;
     /// Frames per second.
@@ -33,6 +30,13 @@ public:
     bool repeat = false;
     bool isPlay = false;
     Filtering filteringType = Filtering::Nearest;
+};
+
+/// Plays named flip-book animations on one clip. Its owner places the clip and calls `update`.
+class GFrameAnimator : public HostObject, public AnimatorPlayback {
+public:
+    Gpu* gpu;
+    SceneClip clip;
 
     GFrameAnimator();
 
@@ -56,6 +60,8 @@ public:
     void removeFrameCallback(int frameNumber);
 
     void destroy();
+    /// Makes it again as a new one, its clip off the scene, so that a pool can lend it to another owner.
+    void renew();
 
     const MemberTable& members() const override;
 

@@ -44,9 +44,7 @@ GFrameAnimator* ScriptAnimators::createGFrameAnimator(SceneNode* parent, const V
 
 void ScriptAnimators::dropScriptAnimators() {
     for (const auto& animator : animators_) {
-        animator->destroy();
-        animator->clip.resetLook();
-        animator->clip.removeFromParent();
+        animator->renew();
     }
     lent_ = 0;
 }
