@@ -5,7 +5,7 @@ local S = require "interface.style"
 
 -- Emboldening is a share of the em, so that small and dense letters stay open.
 local OUTLINE, DEPTH, BOLDEN = 3.5, 3, 0.024
-local MARGIN = OUTLINE + 2
+local MARGIN = OUTLINE + 3
 -- The middle of a capital above the baseline, in ems. Centring on it keeps a row of captions level.
 local MIDDLE = 0.36
 -- Smaller than this share of the size asked for, a text is too long to read well.
