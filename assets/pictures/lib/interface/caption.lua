@@ -29,7 +29,7 @@ return function(text, language, box)
     local bolden = BOLDEN * box.size * (language.bolden or 1)
     local ink = S.line(path, S.INK, 2 * OUTLINE / scale + 2 * bolden) .. S.fill(path, S.INK)
     local face = S.line(path, S.WHITE, 2 * bolden) .. S.fill(path, S.WHITE)
-    local plate = box.plate and S.faded(PLATE_OPACITY, S.fill(S.box(1, 2, width - 2, box.h - 4, box.h / 2 - 2), S.INK))
+    local plate = box.plate and S.faded(PLATE_OPACITY, S.fill(S.box(1, 4, width - 2, box.h - 8, box.h / 2 - 4), S.INK))
     return S.draw(width, box.h, {
         plate or "",
         S.at(left, baseline + DEPTH, ink, scale),
