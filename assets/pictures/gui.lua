@@ -16,5 +16,5 @@ tile("logo", S.drawCentred(240, 240, brand.emblem()))
 tile("splashscreen_txt", S.drawCentred(380, 160, brand.title()))
 
 for _, language in ipairs((require "interface.languages")) do
-    tile("lang_" .. language.code, caption(language.name, language, {w = 360, h = 44, size = 32}))
+    tile("lang_" .. language.code, caption(language.name, language, {w = 360, h = 44, size = 28, plate = true}))
 end

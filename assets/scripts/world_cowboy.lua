@@ -66,13 +66,13 @@ placeAll(FAR, {
 })
 
 placeAll(TOWN, {
-    {"water_tower", -381, -111}, {"windmill", -483, -125}, {"fence", -63, -123}, {"fence", 61, -123},
+    {"water_tower", -381, -111}, {"fence", -63, -123}, {"fence", 61, -123},
     {"store", -187, -111}, {"saloon", 205, -111}, {"jail", 355, -111}, {"bank", 495, -111},
     {"saguaro", 589, -105}, {"saguaro_small", -93, -117}, {"horse", 61, -105}, {"hens", -41, -103},
     {"tufts", -171, 5}, {"hoofprints", -41, -5}, {"pebbles", 71, 15}, {"tufts", 193, -7}, {"horseshoe", 253, 13},
     {"pebbles", -199, 101}, {"steer_skull", -91, 115}, {"tufts", 21, 103}, {"hoofprints", 161, 113},
     {"pebbles", 281, 197}, {"tufts", -151, 199}, {"tufts", 111, 201}, {"pebbles", 501, 109},
-    {"signpost", 461, 3}, {"wheel", 449, 115}, {"prickly_pear", 385, 5}, {"saguaro_small", 519, 15},
+    {"prickly_pear", 385, 5}, {"saguaro_small", 519, 15},
 })
 
 place(BEFORE_LANE1, "powder_store", -423, -33)

@@ -60,7 +60,7 @@ end
 placeAll(FAR, {
     {"sun", -251, -239}, {"cloud", -361, -249}, {"cloud", 121, -253}, {"cloud", 521, -271}, {"cloud", -91, -331},
     {"cloud", 291, -339}, {"blimp", -217, -309}, {"town", -381, -201}, {"town", -1, -195}, {"town", 379, -201},
-    {"floodlight", -341, -157}, {"floodlight", 371, -157}, {"floodlight", -541, -157}, {"scoreboard", 243, -181},
+    {"floodlight", -341, -157}, {"floodlight", 371, -157}, {"floodlight", -541, -157},
 })
 
 -- The stands lie in the farthest layer, in front of the skyline.

@@ -62,7 +62,7 @@ placeAll(FAR, {
     {"peaks", -401, -169}, {"peaks", -41, -169}, {"peaks", 381, -169},
     {"forest", -385, -135}, {"forest", -1, -135}, {"forest", 383, -135},
     {"pine", -521, -151}, {"pine", -441, -159}, {"pine", -301, -157}, {"pine", -101, -145}, {"pine", 441, -147},
-    {"pine", 491, -155}, {"pine", 541, -145}, {"scoreboard", -203, -141}, {"stand", 191, -143}, {"stall", 361, -149},
+    {"pine", 491, -155}, {"pine", 541, -145}, {"stand", 191, -143}, {"stall", 361, -149},
     {"red_line", -1, 217}, {"blue_line", -171, 217}, {"blue_line", 169, 217}, {"centre", -1, 113},
     {"face_off", 251, -27}, {"face_off", 251, 185}, {"face_off", 491, -27}, {"face_off", 491, 185},
     {"skate_marks", -91, -33}, {"skate_marks", 91, 177}, {"skate_marks", 231, 71}, {"skate_marks", -201, 177},

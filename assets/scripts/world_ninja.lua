@@ -66,11 +66,11 @@ placeAll(FAR, {
 
 placeAll(YARD, {
     {"wall", -383, -111}, {"wall", 1, -111}, {"wall", 385, -111}, {"gate", -1, -109}, {"cat", -219, -167},
-    {"cherry_tree", -371, -113}, {"lantern_string", -161, -115}, {"hall", 311, -103}, {"cherry_tree", 149, -101},
+    {"lantern_string", -161, -115}, {"hall", 311, -103}, {"cherry_tree", 149, -101},
     {"bell_tower", 507, -103}, {"stone_lantern", -71, -95}, {"stone_lantern", 71, -95},
     {"petals", 151, -71}, {"more_petals", 61, -31}, {"petals", -171, 21}, {"more_petals", 231, 21},
     {"petals", 121, 125}, {"more_petals", -201, 185}, {"petals", 341, 211}, {"more_petals", -191, 121},
-    {"island", -41, 21}, {"island", 231, 127}, {"pond", 451, 31}, {"stone_lantern", 441, 131},
+    {"island", -41, 21}, {"island", 231, 127}, {"pond", 451, 31},
     {"island", 531, 127}, {"fireflies", -211, -75}, {"fireflies", 471, -11},
 })
 

@@ -71,7 +71,7 @@ placeAll(RUINS, {
     {"rubble", -171, -99}, {"camp", 385, -97}, {"bush", 529, -95},
     {"moss", -121, -31}, {"moss", 151, 45}, {"moss", -41, 181}, {"moss", 431, 75},
     {"flowers", -181, 11}, {"flowers", 11, 15}, {"flowers", 201, 3}, {"pond", -111, 127}, {"flowers", 91, 115},
-    {"flowers", 241, 201}, {"bracken", 441, 19}, {"rubble", 489, 121},
+    {"flowers", 241, 201}, {"bracken", 441, 19},
 })
 
 place(BEFORE_LANE1, "shrine", -403, -27)

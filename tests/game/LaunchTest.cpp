@@ -3,8 +3,13 @@
 #include "game/components/PlayerComponent.h"
 #include "game/scripts/game_init.h"
 #include "platform/Assets.h"
+#include "platform/services/Services.h"
+#include "platform/services/overlays/Phrasebook.h"
+#include "platform/stage/Bitmap.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/TextField.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -13,6 +18,44 @@
 namespace pelvorn {
 
 using testing::HasSubstr;
+
+namespace {
+
+/// The width and the alpha of a picture: the shape of its letters, whatever their colour.
+std::vector<Pixel> alphaOf(const PixelBuffer& picture) {
+    std::vector<Pixel> shape{static_cast<Pixel>(picture.width())};
+    for (const Pixel pixel : picture.pixels()) {
+        shape.push_back(pixel >> 24U);
+    }
+    return shape;
+}
+
+void collectShapes(const DisplayObject& object, std::vector<std::vector<Pixel>>& shapes) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->pixelBuffer) {
+        shapes.push_back(alphaOf(*bitmap->pixelBuffer));
+    }
+    for (const DisplayObject* child : object.children()) {
+        collectShapes(*child, shapes);
+    }
+}
+
+} // namespace
+
+TEST_F(LaunchedGame, TheServicesScreensSpeakThePlayersLanguage) {
+    std::ofstream(dataDir() / "PELVORN_SAVE000.json") << R"({"saved":true,"lang":"de"})";
+    finishStartUp();
+    EXPECT_EQ(platform().services()->phrases().language(), "de");
+
+    platform().services()->gameServices().showLeaderboard("kills");
+    std::vector<std::vector<Pixel>> shown;
+    collectShapes(platform().stage(), shown);
+    for (const char* word : {"leaderboard", "no_scores_record", "close"}) {
+        const auto german = platform().assets().picture(fmt::format("service_de_{}", word));
+        ASSERT_TRUE(german) << word;
+        EXPECT_THAT(shown, testing::Contains(alphaOf(*german))) << word;
+        EXPECT_NE(alphaOf(*german), alphaOf(*platform().assets().picture(fmt::format("service_en_{}", word))));
+    }
+}
 
 TEST_F(LaunchedGame, TheLoadingAnimationTurnsInFiftyFrames) {
     step(2);

@@ -1,37 +1,44 @@
--- The outline lets a button stand on any world's colour, and on a dimmed page.
+-- The rim and the soft shadow around it keep a button's silhouette when the game draws it translucent over busy
+-- scenery, and let it stand on any world's colour and on a dimmed page.
 
 local S = require "interface.style"
 local symbols = require "symbols"
 
-local OUTLINE = 2.5
+local OUTLINE, HALO = 3.5, 3
 
 --- A face of `w` x `h` around the origin, above its darker edge.
 local function body(w, h, radius, depth, colour)
     local face = S.box(-w / 2, -h / 2, w, h, radius)
+    local whole = S.box(-w / 2, -h / 2, w, h + depth, radius)
     return {
-        S.inked(S.box(-w / 2, -h / 2, w, h + depth, radius), darker(colour, 0.36), OUTLINE),
+        S.faded(0.22, S.line(whole, S.INK, 2 * (OUTLINE + HALO))),
+        S.faded(0.3, S.line(whole, S.INK, 2 * (OUTLINE + HALO / 2))),
+        S.inked(whole, darker(colour, 0.36), OUTLINE),
         S.fill(face, lighter(colour, 0.4)),
         S.clipped(face, S.at(0, depth / 2, S.fill(face, colour))),
     }
 end
 
--- Name, colour, the picture's size, and the face's where it is to be smaller than that allows.
+-- Name, colour, the picture's size, the face's where it is to be smaller than that allows, and how far the button
+-- stands below the picture's middle.
 local BUTTONS = {
     {"options", S.BLUE, 96}, {"back", S.CORAL, 96}, {"share", S.TEAL, 96}, {"rateus", S.AMBER, 96},
     {"music", S.VIOLET, 96}, {"music_off", S.SLATE, 96}, {"sound", S.VIOLET, 96}, {"sound_off", S.SLATE, 96},
     {"facebook", S.TEAL, 96}, {"twitter", S.TEAL, 96},
     {"up", S.SKY, 96}, {"down", S.SKY, 96}, {"fire", S.CORAL, 96},
-    {"check", S.GREEN, 96}, {"heart", S.ROSE, 96}, {"play", S.GREEN, 112},
-    {"restart", S.GREEN, 112, 86}, -- leaves room for the advertisement's reward on its left
+    {"heart", S.ROSE, 96},
+    -- These two stand under the menu's phone, so they sit low in their pictures.
+    {"check", S.GREEN, 96, nil, 8}, {"play", S.GREEN, 112, 88, 8},
+    {"restart", S.GREEN, 112, 68}, -- leaves room for the advertisement's reward on its left
     {"rating", S.ORANGE, 76}, {"rewarded", S.VIOLET, 76}, {"email", S.SKY, 76}, {"plus_small", S.GREEN, 48},
 }
 
 for _, button in ipairs(BUTTONS) do
-    local name, colour, size, face = table.unpack(button)
+    local name, colour, size, face, drop = table.unpack(button)
     local depth = math.floor(size / 15)
-    face = face or size - depth - 2 * OUTLINE - 2
+    face = face or size - depth - 2 * (OUTLINE + HALO)
     local scale, shade = face / 86, darker(colour, 0.3)
-    tile("btn_" .. name, S.drawCentred(size, size, S.at(0, -depth / 2, {
+    tile("btn_" .. name, S.drawCentred(size, size, S.at(0, (drop or 0) - depth / 2, {
         body(face, face, face / 2, depth, colour),
         S.at(0, 3 * scale, symbols[name](shade, colour), scale),
         S.at(0, 0, symbols[name](S.WHITE, mix(colour, shade, 0.5)), scale),
@@ -39,4 +46,4 @@ for _, button in ipairs(BUTTONS) do
 end
 
 -- The price is centred 4 below the middle.
-tile("btn_buy", S.drawCentred(170, 88, S.at(0, 2, body(162, 64, 32, 6, S.VIOLET))))
+tile("btn_buy", S.drawCentred(170, 88, S.at(0, 2, body(154, 60, 30, 6, S.VIOLET))))

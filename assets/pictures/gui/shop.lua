@@ -12,12 +12,12 @@ local function screen(margin)
 end
 
 -- The screen is a hole, so that nothing shows through a card as it fades.
-local shell = S.box(-196, -109, 392, 220, 30)
+local shell = S.box(-196, -107, 392, 214, 30)
 tile("shop_phone", S.drawCentred(400, 230, {
-    S.inkedLine("M-140-111H-116M-104-111H-80M100-111H136", S.MIST, 3, 2),
+    S.inkedLine("M-140-109H-116M-104-109H-80M100-109H136", S.MIST, 3, 2),
     S.line(shell, S.INK, 6),
     S.fill(shell .. screen(1), 0xB9B0D4),
-    S.clipped(shell, S.fill(S.box(-197, -110, 393, 216, 30) .. screen(1), 0xF8F5FF)),
+    S.clipped(shell, S.fill(S.box(-197, -108, 393, 210, 30) .. screen(1), 0xF8F5FF)),
     S.line(screen(1), S.INK, 5),
     S.line("M-182-20V20", S.SLATE, 5),
     S.fill(S.circle(-182, -40, 4.5), S.INK), S.fill(S.circle(-183, -41, 1.6), S.SKY),

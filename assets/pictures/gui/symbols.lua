@@ -39,15 +39,31 @@ function symbols.sound(on) return {speaker(on), S.line(S.arc(13, 0.14, 0.36) .. 
 
 function symbols.sound_off(on) return {speaker(on), cross(on, 18)} end
 
-function symbols.facebook(on, off)
-    return {S.at(13, -3, person(on, 1.5), 0.85), S.at(-8, 1, {person(off, 5), person(on, 1.5)})}
+--- A web page: a window with its bar of three dots, and `content` on it.
+local function page(on, off, content)
+    return {
+        S.fill(S.box(-27, -25, 54, 50, 7), on), S.fill(S.box(-22, -13, 44, 33, 3), off),
+        S.fill(S.circle(-19, -19, 2.3) .. S.circle(-12.5, -19, 2.3) .. S.circle(-6, -19, 2.3), off),
+        content,
+    }
 end
 
+--- Our community page: people gathered on a page, with a heart over them.
+function symbols.facebook(on, off)
+    return page(on, off, {
+        S.at(-9.5, 8, person(on, 0.8), 0.55), S.at(9.5, 8, person(on, 0.8), 0.55),
+        S.at(0, 0, {person(off, 3), person(on, 0.8)}, 0.62),
+        S.at(0, -7, S.soft("M0 6C-3 3-7 1-7-2C-7-6-2-7 0-3C2-7 7-6 7-2C7 1 3 3 0 6Z", on, 0.8)),
+    })
+end
+
+--- Our news page: a headline, a picture and the lines of a story.
 function symbols.twitter(on, off)
-    return {
-        S.fill(S.box(-26, -21, 52, 37, 13), on), S.soft("M-13 12L-16 25L2 12Z", on, 2),
-        S.fill(S.circle(-12.5, -2.5, 4.2) .. S.circle(0, -2.5, 4.2) .. S.circle(12.5, -2.5, 4.2), off),
-    }
+    return page(on, off, {
+        S.fill(S.box(-17, -9, 34, 5, 1.5), on),
+        S.fill(S.box(-17, 0, 14, 15, 2), on),
+        S.fill(S.box(1, 0, 16, 3.2, 1.4) .. S.box(1, 6, 16, 3.2, 1.4) .. S.box(1, 12, 12, 3.2, 1.4), on),
+    })
 end
 
 function symbols.share(on)

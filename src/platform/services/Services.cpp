@@ -8,6 +8,7 @@
 namespace pelvorn {
 
 struct Services::OnDevice {
+    Phrasebook phrases;
     std::filesystem::path folder;
     AnswerQueue answers;
     LocalGameServices gameServices;
@@ -15,8 +16,9 @@ struct Services::OnDevice {
     ClipboardShare shareSheet;
 
     explicit OnDevice(Platform& platform)
-        : folder(platform.settings().dataDir / "services"), answers(platform.events()),
-          gameServices(platform, answers, folder), push(platform, answers, folder), shareSheet(platform) {}
+        : phrases(platform.assets()), folder(platform.settings().dataDir / "services"), answers(platform.events()),
+          gameServices(platform, phrases, answers, folder), push(platform, answers, folder),
+          shareSheet(platform, phrases) {}
 };
 
 Services::Services(Platform& platform) : onDevice_(std::make_unique<OnDevice>(platform)) {}
@@ -41,6 +43,14 @@ AnswerQueue& Services::answers() {
 
 SnapshotStore& Services::snapshots() {
     return onDevice_->gameServices.snapshots();
+}
+
+void Services::setLanguage(std::string code) {
+    onDevice_->phrases.setLanguage(std::move(code));
+}
+
+const Phrasebook& Services::phrases() const {
+    return onDevice_->phrases;
 }
 
 void Services::notify(std::string payload) {

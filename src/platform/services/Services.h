@@ -9,6 +9,7 @@
 namespace pelvorn {
 
 class AnswerQueue;
+class Phrasebook;
 class Platform;
 class SnapshotStore;
 
@@ -23,6 +24,9 @@ public:
     GameServices& gameServices();
     PushService& push();
     ShareSheet& shareSheet();
+    /// The language of the services' own screens: a code of the game's, "en" until it is set.
+    void setLanguage(std::string code);
+    const Phrasebook& phrases() const;
 
     /// The services' far side, for the driver and the tests.
     AnswerQueue& answers();

@@ -109,11 +109,27 @@ local function palette(options)
     return colours
 end
 
---- The trunk fills x 9..36 and y 17..38; the eyes are at 27 and 32, 23 and the slot is at 19, 17.
+local SHUT_EYES = [[
+    ...k.....k
+    ..k.k...k.k
+]]
+
+--- The trunk fills x 9..36 and y 17..38; the eyes are at 27 and 32, 23 and the slot is at 19, 17. A `squeeze` of n
+--- pixels flattens the trunk by n and shuts the eyes; `empty` leaves the coin out of the slot.
 local function body(P, options)
-    local image = scene.inked(SIZE, SIZE, function(c) scene.ball(c, 23, 28, 14, 11, {P.P, P.p, P.q}) end, P.k)
-    image:stamp(grid(TAIL, P), 3, 22):stamp(grid(SLOT, P), 14, 13):stamp(grid(FACE, P), 23, 14)
-    image:stamp(grid(FAR_EAR, P), 29, 15, {behind = true})
+    local squeeze = options.squeeze or 0
+    local image = scene.inked(SIZE, SIZE, function(c)
+        scene.ball(c, 23, 28 + squeeze, 14 + squeeze, 11 - squeeze, {P.P, P.p, P.q})
+    end, P.k)
+    image:stamp(grid(TAIL, P), 3, 22)
+    if options.empty then
+        image:rect(15, 19 + squeeze, 9, 2, P.q):rect(16, 19 + squeeze, 7, 1, P.k)
+    else
+        image:stamp(grid(SLOT, P), 14, 13)
+    end
+    image:stamp(grid(FACE, P), 23, 14 + squeeze)
+    image:stamp(grid(FAR_EAR, P), 29, 15 + squeeze, {behind = true})
+    if squeeze > 0 then image:rect(26, 23 + squeeze, 11, 3, P.p):stamp(grid(SHUT_EYES, P), 26, 23 + squeeze) end
     if options.dress then options.dress(image, P) end
     return image
 end
@@ -131,6 +147,7 @@ end
 
 local GATHERED = {{17, 36, 0}, {29, 35, 0}, {13, 36, 0}, {24, 36, 0}}
 local STRETCHED = {{15, 34, 0.5}, {31, 32, -0.6}, {11, 33, 0.6}, {26, 34, -0.5}}
+local SPLAYED = {{15, 35, 0.4}, {31, 35, -0.4}, {11, 36, 0.4}, {27, 36, -0.4}}
 local TRAILING = {{16, 35, 0.5}, {29, 34, 0.5}, {12, 35, 0.5}, {25, 36, 0.5}}
 
 --- Adds the two walking frames and returns the first. Options: `colours` changes or extends the palette above, and
@@ -141,6 +158,18 @@ function piggy.walking(options)
     local trunk = body(P, options)
     actor("bonus_frame6_small", withLegs(trunk:shift(0, -2), P, STRETCHED), {shadow = {23, scene.FEET, 12, 2.5}})
     return actor("bonus_frame5_small", withLegs(trunk, P, GATHERED), {shadow = {23, scene.FEET, 14, 3}})
+end
+
+--- The piggy bank of the menus, in the same design: empty, with a coin in its slot, and squeezed so that the coin
+--- has jumped out. Three canvases of the trunk and legs alone, 38 x 30 pixels, the slot 16 from the left and 3 from the top.
+function piggy.bank(options)
+    options = options or {}
+    local P = palette(options)
+    local function pose(trunkOptions, legs)
+        for key, value in pairs(options) do trunkOptions[key] = trunkOptions[key] or value end
+        return withLegs(body(P, trunkOptions), P, legs):crop(3, 12, 38, 30)
+    end
+    return pose({empty = true}, GATHERED), pose({}, GATHERED), pose({empty = true, squeeze = 2}, SPLAYED)
 end
 
 --- Adds the three flying frames and returns the first. Takes the same options, and `shadow` as an actor does.

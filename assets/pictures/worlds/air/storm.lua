@@ -7,19 +7,6 @@ local clouds = require "clouds"
 local WIDTH, HEIGHT = 184, 250
 local LANE_ROW, LANE_STEP = 94, 53
 
-local SKULL = grid([[
-    GG...GGGGGGG...GG
-    GGG.GGGGGGGGg.GGG
-    ..GGGGGGGGGGGgg
-    ...GGkkGGGkkGg
-    ...GkkkGGGkkkg
-    ...GGkkGGGkkGg
-    ...gGGGGkGGGgg
-    ..GG.GGGGGGg.GG
-    GGG..GkGkGkg..GGG
-    GG...GGGGGgg...GG
-]], P)
-
 local function airship()
     local function part(draw) return scene.inked(WIDTH, 74, draw, P.k) end
     local image = part(function(c)
@@ -40,7 +27,6 @@ local function airship()
             end
             for _, x in ipairs {64, 96, 152} do skin:rect(x, 0, 3, 60, P.h):rect(x, 0, 1, 60, P.H) end
             skin:ellipse(178, 32, 13, 14, P.k):ellipse(178, 32, 12, 13, P.o):ellipse(178, 29, 12, 8, P.y)
-            skin:circle(126.5, 32, 13, P.y):circle(126.5, 32, 12, P.e):stamp(SKULL, 118, 27)
             skin:rect(78, 34, 9, 7, P.H):dots({79, 35, 85, 35, 79, 39, 85, 39, 82, 35, 82, 39}, P.j)
         end)
         c:polygon({173, 29, 183, 32, 173, 35}, P.M)
@@ -77,9 +63,8 @@ wall(storm, 76, 20, 3)
 wall(storm, 44, 22, 3)
 wall(storm, 10, 22, 3)
 clouds.heap(storm, {{8, 54, 18}, {38, 63, 14}, {66, 68, 11}, {94, 73, 10}, {120, 75, 9}, {142, 74, 8}}, tones(2))
+-- One bolt only, between the lanes and clear of the buttons that stand over the storm's edge.
 lightning(storm, 108, 104)
-lightning(storm, 50, 132)
-lightning(storm, 116, 176)
 
 -- Rags of cloud that the wind tears off.
 for y = 72, HEIGHT, LANE_STEP do

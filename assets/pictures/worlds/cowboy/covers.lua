@@ -123,8 +123,8 @@ local function freight()
         {58, 52, 66, 48, 74, 66, 60, 66}, {{46, 55, 48, 59}})
     c:rect(116, 14, 36, 48, P.j) -- the dark between the crates
     add("freight", scene.arrange(c, {
-        {props.saguaro_small, 22, 66}, {timber.crate(26, 20), 152, 65}, {timber.crate(28, 20, "TNT"), 124, 65},
-        {bale(26, 14), 124, 44}, {timber.crate(25, 17, "TNT"), 149, 44}, {timber.crate(16, 17), 124, 29},
+        {props.saguaro_small, 22, 66}, {timber.crate(26, 20), 152, 65}, {timber.crate(28, 20), 124, 65},
+        {bale(26, 14), 124, 44}, {timber.crate(25, 17), 149, 44}, {timber.crate(16, 17), 124, 29},
         {timber.crate(22, 16), 143, 26}, {timber.SACK, 104, 66}, {props.prickly_pear, 86, 67}, {VULTURE, 88, 18},
     }))
 end

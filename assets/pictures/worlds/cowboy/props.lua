@@ -104,16 +104,6 @@ add("hens", grid([[
     ...oooo..y.......o.o
 ]], P))
 
-local signpost = scene.inked(30, 30, function(c)
-    timber.beam(c, 13, 1, 3, 28, timber.OAK)
-    c:polygon({1, 7.5, 6, 3, 27, 3, 27, 12, 6, 12}, P.W):rect(6, 11, 21, 1, P.u)
-    c:stamp(lettering("MINE", P.h), 7, 5)
-    c:polygon({7, 15, 21, 15, 24, 17.5, 21, 20, 7, 20}, P.u):rect(9, 17, 10, 1, P.h)
-end, P.j)
-addUpright("signpost", signpost, 14)
-
-add("wheel", timber.wheel(11):crop(-3, 0, 31, 20):ellipse(15.5, 20, 15.5, 4, P.rut):ellipse(14, 20, 13, 3, P.ripple))
-
 local SAND = {l = P.sandLight, t = P.track, r = P.rut, d = P.sandDark, w = P.w, g = 0xB8B068, G = 0x9C9C5C}
 
 add("tufts", grid([[

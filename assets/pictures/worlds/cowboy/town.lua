@@ -171,26 +171,10 @@ local function waterTower()
     scene.standing("water_tower", trestle(canvas(44, 86), 40, 13, 18, 3):stamp(tank))
 end
 
-local function windmill()
-    local c = trestle(canvas(48, 74), 18, 1, 11, 5)
-    c:line(24, 16, 42, 16, P.h, 2):polygon({38, 14, 47, 11, 47, 22, 38, 19}, RED[2])
-    for blade = 0, 11 do
-        local function tip(turn, radius)
-            local angle = (blade + turn) * math.pi / 6
-            return 22 + radius * math.cos(angle), 16 + radius * math.sin(angle)
-        end
-        local x1, y1 = tip(0, 15)
-        local x2, y2 = tip(0.7, 15)
-        c:polygon({x1, y1, x2, y2, tip(0.35, 1)}, blade % 2 == 0 and P.w or P.m)
-    end
-    scene.standing("windmill", c:circle(22, 16, 2.5, P.h))
-end
-
 saloon()
 store()
 jail()
 bank()
 waterTower()
-windmill()
 
 return town

@@ -91,11 +91,8 @@ for x = 5, 110, 15 do
 end
 dugout:rect(1, 62, 161, 3, P.e):rect(1, 62, 161, 1, P.g)
 
--- The coach's board has one idea on it.
-dugout:stamp(part("M116 27H141V45H116Z", WHITE, 1)):stamp(grid("v.v .v v.v . . v.v .v v.v", P), 119, 32)
-dugout:line(124, 36, 133, 36, P.r):lines({131, 34, 133, 36, 131, 38}, P.r):frame(135, 34, 4, 4, P.N)
 dugout:stamp(COACH, 141, 40):stamp(player.BALL, 128, 54):stamp(player.BALL:turn(1), 92, 44)
 for _, x in ipairs {1, 80, 160} do dugout:stamp(part(("M%d 20h3V65h-3Z"):format(x), WHITE, 1)) end
 local roof = part("M1 21V12Q1 5 8 5H156Q163 5 163 12V21Z", {P.A, P.a, P.d}, 3)
 for x = 11, 150, 23 do roof:rect(x, 5, 2, 16, P.w):line(x + 12, 8, x + 7, 14, P.A, 2) end
-cover("dugout", sign(dugout:stamp(roof), "SUBS", 147, 17, P.v, P.Y))
+cover("dugout", dugout:stamp(roof))

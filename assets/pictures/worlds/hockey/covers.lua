@@ -91,7 +91,7 @@ wall(fort, 0, 8, 68, 4)
 wall(fort, 106, 4, 68, 7)
 fort:roundRect(126, 22, 17, 18, 7, P.d):roundRect(128, 24, 13, 16, 6, P.n)
 fort:stamp(grid("...rrr ..rRrrq .wwwwwWW .SkSSksS .SSSSsss ..SqqSs .bBbbbbd", P), 130, 33)
-fort:stamp(parts.board(37, 11, "NO REFS", P.h, P.Y), 116, 46):behind(function(c) c:rect(107, 12, 55, 56, P.W) end)
+fort:behind(function(c) c:rect(107, 12, 55, 56, P.W) end)
 for x = 0, 140, 20 do fort:stamp(snowball(13, 5), x, 61 + x // 20 % 2) end
 for _, at in ipairs {{20, 56}, {29, 56}, {38, 56}, {24, 49}, {33, 49}, {29, 42}} do
     fort:stamp(snowball(4, 4), at[1], at[2])

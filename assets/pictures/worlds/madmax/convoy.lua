@@ -42,7 +42,7 @@ lorry("hauler", function(image)
         c:dots({75, 22, 89, 21, 76, 38, 90, 37}, P.M)
     end)
     panel(image, "M104 14H144V46L137 42L131 48L124 43L116 48L110 43L104 47Z", {P.e, P.n, P.n}, 1, function(c)
-        c:line(109, 20, 139, 38, P.r, 3):line(109, 38, 139, 20, P.r, 3):stamp(parts.SKULL:enlarge(2), 115, 21)
+        c:dots({108, 18, 140, 18, 108, 40, 140, 40}, P.M)
     end)
 end)
 

@@ -30,16 +30,17 @@ local function drum(image, x, y)
 end
 add("drums", drum(drum(drum(canvas(40, 36):ellipse(22, 33, 17, 3, P.l), 4, 17), 17, 18), 10, 2))
 
+-- The board stands low on its legs, so that its words pass under the coin counter rather than behind it.
 local billboard = canvas(74, 58)
-for _, x in ipairs {14, 56} do parts.tube(billboard, {x, 30, x, 54}, P.v, 3) end
-parts.tube(billboard, {14, 50, 56, 38}, P.v, 1)
-panel(billboard, "M2 7H71V22L66 25L68 30L60 36H2Z", {P.w, P.g, P.m}, 1, function(c)
-    c:rect(4, 9, 65, 25, P.c):rect(4, 27, 65, 7, P.d):circle(61, 17, 5, P.y)
-    c:stamp(lettering("SEE SUNNY", P.w), 7, 11):stamp(lettering("BAY", P.Y):enlarge(2), 7, 19)
-    c:stamp(parts.SKULL, 39, 21)
-    parts.stains(c, 4, 6)
+for _, x in ipairs {14, 56} do parts.tube(billboard, {x, 44, x, 54}, P.v, 3) end
+parts.tube(billboard, {14, 54, 56, 48}, P.v, 1)
+panel(billboard, "M2 21H71V36L66 39L68 44L60 50H2Z", {P.w, P.g, P.m}, 1, function(c)
+    c:rect(4, 23, 65, 25, P.c):rect(4, 41, 65, 7, P.d):circle(61, 31, 5, P.y)
+    c:stamp(lettering("SEE SUNNY", P.w), 7, 25):stamp(lettering("BAY", P.Y):enlarge(2), 7, 33)
+    c:stamp(parts.SKULL, 39, 35)
+    parts.stains(c, 18, 6)
 end)
-add("billboard", billboard:stamp(CROW, 50, 0))
+add("billboard", billboard:stamp(CROW, 50, 14))
 
 local station = canvas(116, 62)
 panel(station, "M50 27H110V59H50Z", {P.g, P.m, P.e}, 3, function(c)
@@ -51,9 +52,6 @@ for _, x in ipairs {18, 34} do
     panel(station, ("M%d 59v-16q5 -5 10 0v16Z"):format(x), P.RED, 2, function(c) c:rect(x + 2, 44, 6, 4, P.w) end)
     station:lines({x + 11, 46, x + 13, 53, x + 11, 56}, P.k)
 end
-panel(station, "M52 5H106V22H52Z", {P.e, P.n, P.n}, 1, function(c)
-    c:stamp(lettering("NO", P.R):enlarge(2), 56, 8):stamp(lettering("GAS", P.L):enlarge(2), 78, 8)
-end)
 add("station", panel(station, "M2 27L46 22H114V29H46L3 34Z", P.RED, 2, function(c)
     c:lines({2, 30, 46, 25, 114, 25}, P.w)
 end))

@@ -11,26 +11,12 @@ local function add(name, c)
     scene.standing(name, c:behind(function(ground) ground:roundRect(-8, c.h - 13, WIDTH + 8, 13, 5, P.gloom) end))
 end
 
-local DICE = grid([[
-    wwwwwwwww
-    w.......w..wwwwwwwww
-    w.w...w.w..w.......w
-    w.......w..w.....w.w
-    w...w...w..w.......w
-    w.......w..w...w...w
-    w.w...w.w..w.......w
-    w.......w..w.w.....w
-    wwwwwwwww..w.......w
-    ...........wwwwwwwww
-]], P)
-
 local function casino()
     local c = scene.inked(WIDTH, 98, function(b)
         facade.wall(b, -2, 30, 100, 64, P.BRICK)
         facade.windows(b, 8, 41, 18, "dark blinds dark lit dark")
         facade.windows(b, 8, 68, 18, "lit dark dark blinds lit")
         facade.wall(b, 98, 20, 66, 74, P.SOOT)
-        b:roundRect(114, 3, 34, 26, 9, P.STONE[2]):roundRect(116, 5, 30, 22, 8, P.gloom)
         facade.marquee(b, 99, 29, 65, 21)
         b:rect(118, 60, 28, 34, P.k):rect(120, 62, 24, 32, facade.lamplight(56, 30)):rect(131, 62, 2, 32, P.j)
         b:polygon({120, 62, 130, 62, 123, 78, 123, 94, 120, 94}, P.WINE[1])
@@ -42,7 +28,7 @@ local function casino()
         facade.ledge(b, 0, 92, 166, 4, P.STONE)
     end, P.k)
     facade.neon(c, facade.tubeLetters("CASINO"), 131, 39, P.amber)
-    add("casino", facade.neon(c, DICE, 131, 17, P.pink))
+    add("casino", c)
 end
 
 casino()

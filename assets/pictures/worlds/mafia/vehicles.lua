@@ -73,8 +73,6 @@ function vehicles.van()
         box:roundRect(43, 3, 57, 48, 4, P.OCHRE[2]):rect(46, 3, 51, 1, P.STONE[1]):rect(97, 6, 3, 43, P.OCHRE[3])
         box:rect(43, 8, 57, 1, P.OCHRE[3]):roundRect(47, 12, 47, 25, 3, P.STONE[1])
         ledge(box, 43, 41, 57, 10, P.WINE)
-        box:stamp(lettering("HONEST", P.j), 70, 17, {centre = true})
-        box:stamp(lettering("MILK", P.q):enlarge(2), 70, 28, {centre = true})
         for _, hole in ipairs {{89, 15}, {92, 21}, {50, 33}, {95, 38}} do
             box:rect(hole[1], hole[2], 2, 2, P.k):set(hole[1] + 1, hole[2] + 2, P.w)
         end

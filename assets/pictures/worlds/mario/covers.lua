@@ -76,7 +76,6 @@ local function compost()
         panel(c, ("M%d 18h5V78h-5Z"):format(x), P.WOOD, 1)
         for y = 25, 74, 8 do c:set(x + 2, y, P.k) end
     end
-    sign(c, "COMPOST", 131, 33)
     c:stamp(produce.pot, 112, 72):stamp(produce.pot, 112, 68):stamp(produce.pot, 124, 72)
     c:stamp(produce.carrot:crop(0, 0, 7, 5), 125, 67)
     -- Spare drains, stacked end on. Somebody lives in one of them.

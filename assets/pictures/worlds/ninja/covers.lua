@@ -106,8 +106,9 @@ local function rockery()
         wood:lines({130, 63, 132, 52, 128, 43, 133, 32}, P.h, 5):lines({129, 44, 121, 37, 117, 26}, P.h, 2)
         return wood:lines({131, 40, 144, 36, 152, 26}, P.h, 2):light{ramps = {[P.h] = {P.H, P.j}}}
     end, P.k))
-    c:stamp(garden.foliage(WIDTH, 70, {{136, 15, 14}, {117, 20, 13}, {153, 20, 12}, {135, 25, 12}}, P.BLOSSOM)
-        :outline(P.j))
+    -- A maple, whose leaves stay calm under the fire button where blossom would not.
+    c:stamp(garden.foliage(WIDTH, 70, {{136, 15, 14}, {117, 20, 13}, {153, 20, 12}, {135, 25, 12}}, P.LEAVES)
+        :outline(P.k))
     scene.arrange(c, {
         {garden.rock(36, 28), 18, 68}, {garden.rock(24, 16), 44, 69}, {garden.rock(34, 32), 98, 67},
         {garden.STONE_LANTERN, 68, 68}, {garden.rock(22, 15), 116, 69}, {FOX, 152, 69},

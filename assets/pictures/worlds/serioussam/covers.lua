@@ -9,13 +9,18 @@ local WIDTH, HEIGHT = 168, 96
 local SANDSTONE = {[P.stoneLight] = 0xF4D8A0, [P.stone] = 0xD4A874, [P.stoneShade] = 0xA07458, [P.joint] = 0x74503C}
 local RED_PAINT = {[P.stoneLight] = P.R, [P.stone] = P.r, [P.stoneShade] = P.q, [P.joint] = P.y}
 
---- Adds a terrace: a long wall that ends in a gate tower with a god's face; `dress` adds what sets it apart.
-local function terrace(name, seed, gem, dress)
+--- Adds a terrace: a long wall that ends in a gate tower with a god's face, or with a dark gate where a button of the
+--- HUD may stand over it; `dress` adds what sets it apart.
+local function terrace(name, seed, gem, dress, gate)
     local image = masonry.wall(canvas(WIDTH, HEIGHT), "M0 48H104V92H0Z", seed)
     masonry.frieze(image, 0, 42, 102)
     masonry.wall(image, "M101 38H153L155 92H99Z", seed + 1)
     image:stamp(masonry.frieze(canvas(WIDTH, HEIGHT), 99, 33, 57):recolour(RED_PAINT))
-    image:stamp(masonry.face(canvas(WIDTH, HEIGHT), 111, 46, gem):recolour(SANDSTONE))
+    if gate then
+        masonry.carve(image, "M114 92V64Q114 54 127 54Q140 54 140 64V92Z", {P.n, P.k, P.k}, 1)
+    else
+        image:stamp(masonry.face(canvas(WIDTH, HEIGHT), 111, 46, gem):recolour(SANDSTONE))
+    end
     dress(image)
     scene.standing(name, image:shadow(90, 92, 76, 4, P.shade))
 end
@@ -26,13 +31,8 @@ local function overgrowth(image, x, y, rx, seed)
 end
 
 terrace("shrine", 1, P.RED, function(image)
-    local roof = masonry.wall(canvas(WIDTH, HEIGHT), "M106 33V24H112V16H120V8H135V16H143V24H149V33Z", 6)
-    for ray = 0, 7 do
-        local angle = ray * math.pi / 4
-        roof:line(127, 21, 127 + 9 * math.cos(angle), 21 + 9 * math.sin(angle), P.o, 2)
-    end
-    scene.ball(roof:circle(127.5, 21.5, 7, P.k), 127.5, 21.5, 6, 6, P.BRASS):circle(127.5, 21.5, 2.5, P.r)
-    image:stamp(roof, 0, 0, {behind = true})
+    image:stamp(masonry.wall(canvas(WIDTH, HEIGHT), "M106 33V24H112V16H120V8H135V16H143V24H149V33Z", 6), 0, 0,
+        {behind = true})
     masonry.brazier(image, 88, 42)
     overgrowth(image, 44, 40, 26, 2)
 end)
@@ -57,4 +57,4 @@ terrace("rampart", 21, P.BRASS, function(image)
     masonry.brazier(image, 146, 33)
     plants.fern(plants.fern(image, 96, 93, 22), 34, 93, 18)
     plants.fern(image, 152, 93, 12)
-end)
+end, true)

@@ -45,7 +45,7 @@ local function part(...) masonry.carve(figure, ...) end
 local BEARD, SHELL = {0xFFAC60, P.R, P.r}, {P.w, P.A, P.a}
 
 part("M50 42H64Q67 52 64 62H50Z", P.LEATHER, 2, function(c) c:rect(50, 50, 16, 1, P.k):rect(60, 49, 2, 4, P.y) end)
-part("M50 36H64Q69 39 64 44H50Z", P.WATER, 2, function(c) c:rect(58, 36, 2, 8, P.h) end)
+part("M50 36H64Q69 39 64 44H50Z", P.RED, 2, function(c) c:rect(58, 36, 2, 8, P.h) end)
 for _, x in ipairs {29, 44} do
     part(("M%d 64h7v8h-7Z"):format(x), P.SKIN, 2, function(c) c:rect(0, 69, 75, 3, P.w) end)
     part(("M%d 72h8v5h-13q0 -4 5 -4Z"):format(x), P.LEATHER, 2)

@@ -42,7 +42,7 @@ local function hoop(image, middle, back, w, paint)
     return image:stamp(band:ellipse(MOUTH_X - back, middle, MOUTH_WIDTH, TUBE_RADIUS + 1, CLEAR):outline(P.k))
 end
 
-local function tube(middle, number)
+local function tube(middle)
     local function shaded(tones) return gradient(tones, 0, middle - TUBE_RADIUS, 0, middle + TUBE_RADIUS) end
     local image = part(function(c)
         drum(c, 8, middle, 80, 4, STEEL)
@@ -55,11 +55,6 @@ local function tube(middle, number)
     end))
     hoop(image, middle, 47, 5, shaded(STEEL))
     hoop(image, middle, 0, 11, shaded(ARMOUR))
-    image:roundRect(110, middle - 7, 28, 14, 2, P.k):rect(112, middle + 7, 24, 1, P.M)
-    image:stamp(lettering(tostring(number), P.L):enlarge(2), 113, middle - 5)
-    for i, colour in ipairs {P.f, P.l, P.L} do
-        image:stamp(grid("##.. .##. ..## ..## .##. ##..", {["#"] = colour}), 117 + 5 * i, middle - 3)
-    end
     for _, dy in ipairs {-14, -5, 5, 14} do image:set(146 + math.abs(dy) // 9, middle + dy, P.Y) end
     return image
 end
@@ -104,7 +99,7 @@ local function head()
 end
 
 local ship = head()
-for number, middle in ipairs(TUBE_ROWS) do ship:stamp(tube(middle, number)) end
+for _, middle in ipairs(TUBE_ROWS) do ship:stamp(tube(middle)) end
 for _, middle in ipairs(TUBE_ROWS) do ship:ellipse(MOUTH_X, middle, MOUTH_WIDTH - 0.5, TUBE_RADIUS, CLEAR) end
 sprite("mothership", ship)
 

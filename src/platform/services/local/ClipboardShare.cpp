@@ -15,10 +15,10 @@ void ClipboardShare::share(const std::string& /*subject*/, const std::string& te
     release();
     try {
         platform_.host().setClipboard(text);
-        notice_.emplace(platform_.stage(), "Copied! Paste it to a friend.");
+        notice_.emplace(platform_.stage(), phrases_, "copied");
     } catch (const std::exception& error) {
         trace("share failed: {}", error.what());
-        notice_.emplace(platform_.stage(), "The clipboard is not available.");
+        notice_.emplace(platform_.stage(), phrases_, "no_clipboard");
     }
     platform_.events().post(
         noticeTimer_, [this] { release(); }, NOTICE_FRAMES);

@@ -11,13 +11,14 @@ class Platform;
 /// Shares by putting the text on the clipboard and saying so for a moment.
 class ClipboardShare : public ShareSheet {
 public:
-    explicit ClipboardShare(Platform& platform) : platform_(platform) {}
+    ClipboardShare(Platform& platform, const Phrasebook& phrases) : platform_(platform), phrases_(phrases) {}
 
     void share(const std::string& subject, const std::string& text) override;
     void release() override;
 
 private:
     Platform& platform_;
+    const Phrasebook& phrases_;
     EventOwner noticeTimer_;
     std::optional<Notice> notice_;
 };

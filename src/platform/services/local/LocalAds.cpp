@@ -18,7 +18,7 @@ void LocalAds::load() {
 
 void LocalAds::show() {
     if (std::exchange(loaded_, false)) {
-        card_.emplace(stage_, [this] { report(response::ON_INTERSTITIAL_CLOSED); });
+        card_.emplace(stage_, phrases_, [this] { report(response::ON_INTERSTITIAL_CLOSED); });
         report(response::ON_INTERSTITIAL_OPEN);
     }
 }

@@ -9,8 +9,8 @@ namespace pelvorn {
 /// Every ad unit shows the game's own card.
 class LocalAds : public AdService {
 public:
-    LocalAds(Stage& stage, AnswerQueue& answers, Signal<const AdEvent&>& onEvent)
-        : stage_(stage), answers_(answers), onEvent_(onEvent) {}
+    LocalAds(Stage& stage, const Phrasebook& phrases, AnswerQueue& answers, Signal<const AdEvent&>& onEvent)
+        : stage_(stage), phrases_(phrases), answers_(answers), onEvent_(onEvent) {}
 
     void setAdUnit(const std::string& id) override { adUnit_ = id; }
     void load() override;
@@ -20,6 +20,7 @@ private:
     void report(std::string_view code);
 
     Stage& stage_;
+    const Phrasebook& phrases_;
     AnswerQueue& answers_;
     Signal<const AdEvent&>& onEvent_;
     std::string adUnit_;

@@ -15,10 +15,11 @@ using namespace response;
 namespace {
 
 constexpr const char* LEADERBOARD_NAME = "Leaderboard";
+constexpr const char* PLAYER_NAME = "You";
 constexpr double MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000;
 
 Player localPlayer() {
-    return {"local", "You", "", ""};
+    return {"local", PLAYER_NAME, "", ""};
 }
 
 double millisecondsOf(GameServices::TimeSpan span) {
@@ -33,7 +34,7 @@ double millisecondsOf(GameServices::TimeSpan span) {
     return std::numeric_limits<double>::infinity();
 }
 
-/// The local date, as in "05 Jan 2025"; empty for a time that is unknown.
+/// The local date, as in "2025-01-05", which reads the same in every language; empty for a time that is unknown.
 std::string dateOf(double epochMilliseconds) {
     const auto seconds = toInt<std::time_t>(epochMilliseconds / 1000);
     std::tm date{};
@@ -41,14 +42,16 @@ std::string dateOf(double epochMilliseconds) {
         return {};
     }
     std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%d %b %Y", &date)};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d", &date)};
 }
 
 } // namespace
 
-LocalGameServices::LocalGameServices(Platform& platform, AnswerQueue& answers, std::filesystem::path folder)
-    : platform_(platform), answers_(answers), folder_(std::move(folder)), scores_(folder_ / "leaderboards.json"),
-      snapshots_(folder_ / "snapshots.json"), ads_(platform.stage(), answers, onAdEvent) {}
+LocalGameServices::LocalGameServices(Platform& platform, const Phrasebook& phrases, AnswerQueue& answers,
+                                     std::filesystem::path folder)
+    : platform_(platform), phrases_(phrases), answers_(answers), folder_(std::move(folder)),
+      scores_(folder_ / "leaderboards.json"), snapshots_(folder_ / "snapshots.json"),
+      ads_(platform.stage(), phrases, answers, onAdEvent) {}
 
 void LocalGameServices::start(const StartSettings& settings) {
     std::filesystem::create_directories(folder_);
@@ -89,15 +92,15 @@ void LocalGameServices::showAllLeaderboards() {
             rows.push_back({"1", id, dateOf(board.front().time), formatNumber(board.front().score)});
         }
     }
-    screen_.emplace(platform_.stage(), "All leaderboards", rows, "No scores yet");
+    screen_.emplace(platform_.stage(), phrases_, "leaderboards", rows, "no_scores");
 }
 
 void LocalGameServices::showLeaderboard(const std::string& id) {
     std::vector<ListScreen::Row> rows;
     for (const auto& [score, time] : scores_.board(id)) {
-        rows.push_back({std::to_string(rows.size() + 1), localPlayer().displayName, dateOf(time), formatNumber(score)});
+        rows.push_back({std::to_string(rows.size() + 1), PLAYER_NAME, dateOf(time), formatNumber(score), "you"});
     }
-    screen_.emplace(platform_.stage(), LEADERBOARD_NAME, rows, "No scores yet. Go and set a record!");
+    screen_.emplace(platform_.stage(), phrases_, "leaderboard", rows, "no_scores_record");
 }
 
 void LocalGameServices::loadPlayerScore(const std::string& id, TimeSpan span, Collection /*collection*/) {
@@ -166,19 +169,20 @@ void LocalGameServices::showSavedGames() {
     std::vector<ListScreen::Row> rows;
     rows.reserve(snapshots.size() + 1);
     for (const Snapshot& snapshot : snapshots) {
-        rows.push_back(
-            {std::to_string(rows.size() + 1), snapshot.uniqueName, dateOf(snapshot.lastModifiedTimestamp), "Load"});
+        rows.push_back({std::to_string(rows.size() + 1), snapshot.uniqueName, dateOf(snapshot.lastModifiedTimestamp),
+                        "", "", "load"});
     }
-    rows.push_back({"+", "New saved game", "", ""});
+    rows.push_back({"+", "", "", "", "new_save"});
 
-    screen_.emplace(platform_.stage(), "Saved games", rows, "", [this, snapshots](std::optional<std::size_t> row) {
-        SavedGamesEvent event{std::string(row ? ON_UI_CREATE_GAME : ON_UI_CANCEL)};
-        if (row && *row < snapshots.size()) {
-            event.responseCode = ON_UI_LOAD_GAME;
-            event.snapshot = snapshots[*row];
-        }
-        answers_.report([this, event] { onSavedGamesEvent.emit(event); });
-    });
+    screen_.emplace(platform_.stage(), phrases_, "saved_games", rows, "",
+                    [this, snapshots](std::optional<std::size_t> row) {
+                        SavedGamesEvent event{std::string(row ? ON_UI_CREATE_GAME : ON_UI_CANCEL)};
+                        if (row && *row < snapshots.size()) {
+                            event.responseCode = ON_UI_LOAD_GAME;
+                            event.snapshot = snapshots[*row];
+                        }
+                        answers_.report([this, event] { onSavedGamesEvent.emit(event); });
+                    });
 }
 
 void LocalGameServices::deleteSnapshot(const std::string& uniqueName) {

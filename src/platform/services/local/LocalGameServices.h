@@ -15,7 +15,8 @@ class Platform;
 /// are the same; a snapshot has one version, so there are no conflicts. A snapshot stays open until sign-out.
 class LocalGameServices : public GameServices {
 public:
-    LocalGameServices(Platform& platform, AnswerQueue& answers, std::filesystem::path folder);
+    LocalGameServices(Platform& platform, const Phrasebook& phrases, AnswerQueue& answers,
+                      std::filesystem::path folder);
 
     /// Throws when the folder cannot be made.
     void start(const StartSettings& settings) override;
@@ -50,6 +51,7 @@ private:
     void answer(SavedGamesEvent event);
 
     Platform& platform_;
+    const Phrasebook& phrases_;
     AnswerQueue& answers_;
     std::filesystem::path folder_;
     ScoreStore scores_;

@@ -21,7 +21,7 @@ Point polar(Point centre, double radius, double degrees) {
 
 } // namespace
 
-AdCard::AdCard(Stage& stage, std::function<void()> onClosed) : Overlay(stage) {
+AdCard::AdCard(Stage& stage, const Phrasebook& phrases, std::function<void()> onClosed) : Overlay(stage, phrases) {
     closeOnTap(1, [onClosed = std::move(onClosed)](Point) { onClosed(); });
     drawPlate(CARD, 26, CORAL, DEEP_CORAL);
     drawRays(TARGET);
@@ -33,9 +33,9 @@ AdCard::AdCard(Stage& stage, std::function<void()> onClosed) : Overlay(stage) {
 
     constexpr Rectangle MARK{CARD.x + 18, CARD.y + 18, 150, 28};
     figures().fillRoundRect(MARK, MARK.height / 2, {INK});
-    addLabel("ADVERTISEMENT", MARK, {14, WHITE, TextAlign::Center});
+    addPhrase("ad_mark", MARK, {14, WHITE, TextAlign::Center});
     drawCloseButton({CARD.right() - 38, CARD.y + 38});
-    addLabel("Tap anywhere to close", {CARD.x, CARD.bottom() + 18, CARD.width, 36}, {18, PAPER, TextAlign::Center});
+    addPhrase("ad_close", {CARD.x, CARD.bottom() + 18, CARD.width, 36}, {18, PAPER, TextAlign::Center});
 }
 
 void AdCard::drawRays(Point centre) {
@@ -68,14 +68,14 @@ void AdCard::drawCoin(Point centre, double radius) {
 }
 
 void AdCard::addSlogan() {
-    addLabel("Ten worlds.", {TEXT_LEFT, -122, TEXT_WIDTH, 56}, {48, WHITE});
-    addLabel("One sure shot.", {TEXT_LEFT, -66, TEXT_WIDTH, 50}, {37, GOLD});
-    addLabel("Save up your coins and", {TEXT_LEFT, -4, TEXT_WIDTH, 28}, {21, WHITE});
-    addLabel("meet every hero there is.", {TEXT_LEFT, 24, TEXT_WIDTH, 28}, {21, WHITE});
+    addPhrase("ad_headline", {TEXT_LEFT, -122, TEXT_WIDTH, 56}, {48, WHITE});
+    addPhrase("ad_tagline", {TEXT_LEFT, -66, TEXT_WIDTH, 50}, {37, GOLD});
+    addPhrase("ad_line1", {TEXT_LEFT, -4, TEXT_WIDTH, 28}, {21, WHITE});
+    addPhrase("ad_line2", {TEXT_LEFT, 24, TEXT_WIDTH, 28}, {21, WHITE});
 
     constexpr Rectangle BUTTON{TEXT_LEFT, 72, 230, 52};
     drawPlate(BUTTON, BUTTON.height / 2, GOLD, DEEP_GOLD);
-    addLabel("Play Pelvorn", BUTTON, {24, INK, TextAlign::Center});
+    addPhrase("ad_button", BUTTON, {24, INK, TextAlign::Center});
 }
 
 } // namespace pelvorn

@@ -7,7 +7,7 @@ namespace pelvorn {
 /// The game's own advertisement, marked as one. A tap anywhere closes it.
 class AdCard : public Overlay {
 public:
-    AdCard(Stage& stage, std::function<void()> onClosed);
+    AdCard(Stage& stage, const Phrasebook& phrases, std::function<void()> onClosed);
 
 private:
     void drawRays(Point centre);

@@ -27,9 +27,9 @@ Rectangle cardFor(std::size_t rowCount) {
 
 } // namespace
 
-ListScreen::ListScreen(Stage& stage, std::string_view title, std::span<const Row> rows, std::string_view emptyText,
-                       OnClosed onClosed)
-    : Overlay(stage), rowCount_(std::min(rows.size(), MAX_ROWS)), card_(cardFor(rowCount_)) {
+ListScreen::ListScreen(Stage& stage, const Phrasebook& phrases, const std::string& title, std::span<const Row> rows,
+                       const std::string& emptyWord, OnClosed onClosed)
+    : Overlay(stage, phrases), rowCount_(std::min(rows.size(), MAX_ROWS)), card_(cardFor(rowCount_)) {
     closeOnTap(DIMMING, [this, onClosed = std::move(onClosed)](Point tapped) {
         if (onClosed) {
             onClosed(rowAt(tapped));
@@ -40,11 +40,11 @@ ListScreen::ListScreen(Stage& stage, std::string_view title, std::span<const Row
     for (std::size_t i = 0; i < rowCount_; ++i) {
         drawRow(i, rows[i]);
     }
-    if (rows.empty()) {
-        addLabel(emptyText, rowBox(MIN_ROWS / 2), {22, INK, TextAlign::Center});
+    if (rows.empty() && !emptyWord.empty()) {
+        addPhrase(emptyWord, rowBox(MIN_ROWS / 2), {22, INK, TextAlign::Center});
     }
-    addLabel("Tap to close", {card_.x, card_.bottom() - FOOTER_HEIGHT - 3, card_.width, FOOTER_HEIGHT},
-             {15, FADED_INK, TextAlign::Center});
+    addPhrase("close", {card_.x, card_.bottom() - FOOTER_HEIGHT - 3, card_.width, FOOTER_HEIGHT},
+              {15, FADED_INK, TextAlign::Center});
 }
 
 Rectangle ListScreen::rowBox(std::size_t index) const {
@@ -61,11 +61,11 @@ std::optional<std::size_t> ListScreen::rowAt(Point point) const {
     return std::nullopt;
 }
 
-void ListScreen::drawHeader(std::string_view title) {
+void ListScreen::drawHeader(const std::string& title) {
     const Rectangle header{card_.x, card_.y, card_.width, HEADER_HEIGHT};
     figures().fillRoundRect(header, CARD_RADIUS, {CORAL});
     drawPlate({header.x, header.y + CARD_RADIUS, header.width, header.height - CARD_RADIUS}, 0, CORAL, DEEP_CORAL);
-    addLabel(title, header, {32, WHITE, TextAlign::Center});
+    addPhrase(title, header, {32, WHITE, TextAlign::Center});
     drawCloseButton({header.right() - 2 * MARGIN, header.y + header.height / 2});
 }
 
@@ -76,9 +76,13 @@ void ListScreen::drawRow(std::size_t index, const Row& row) {
     figures().fillRoundRect(box, box.height / 2, {STRIPE});
     drawDisc({box.x + 24, box.y + box.height / 2 - 1}, 16, leads ? GOLD : CORAL, leads ? DEEP_GOLD : DEEP_CORAL);
     addLabel(row.badge, {box.x, box.y - 1, 48, box.height}, {19, leads ? INK : WHITE, TextAlign::Center});
-    addLabel(row.name, column(52, 220), {21, INK});
+    const auto addText = [this](const std::string& word, std::string_view text, const Rectangle& box,
+                                const Lettering& lettering) {
+        word.empty() ? addLabel(text, box, lettering) : addPhrase(word, box, lettering);
+    };
+    addText(row.nameWord, row.name, column(52, 220), {21, INK});
     addLabel(row.detail, column(276, 116), {16, FADED_INK, TextAlign::Center, false});
-    addLabel(row.value, column(392, 112), {24, CORAL, TextAlign::Right});
+    addText(row.valueWord, row.value, column(392, 112), {24, CORAL, TextAlign::Right});
 }
 
 } // namespace pelvorn

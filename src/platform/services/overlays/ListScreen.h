@@ -15,18 +15,21 @@ public:
         std::string name;
         std::string detail;
         std::string value;
+        /// Keys of the phrasebook, for a name or a value that is one of its words.
+        std::string nameWord = {};
+        std::string valueWord = {};
     };
     /// Gets the row that was tapped, if one was.
     using OnClosed = std::function<void(std::optional<std::size_t> row)>;
 
-    /// `emptyText` stands in for a list without rows.
-    ListScreen(Stage& stage, std::string_view title, std::span<const Row> rows, std::string_view emptyText,
-               OnClosed onClosed = {});
+    /// The title and `emptyWord`, which stands in for a list without rows, are keys of the phrasebook.
+    ListScreen(Stage& stage, const Phrasebook& phrases, const std::string& title, std::span<const Row> rows,
+               const std::string& emptyWord, OnClosed onClosed = {});
 
 private:
     Rectangle rowBox(std::size_t index) const;
     std::optional<std::size_t> rowAt(Point point) const;
-    void drawHeader(std::string_view title);
+    void drawHeader(const std::string& title);
     void drawRow(std::size_t index, const Row& row);
 
     std::size_t rowCount_;

@@ -1,5 +1,7 @@
 #include "platform/services/overlays/Overlay.h"
 
+#include "platform/Log.h"
+#include "platform/stage/Bitmap.h"
 #include "platform/stage/Stage.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ constexpr double PLATE_EDGE = 7;
 
 } // namespace
 
-Overlay::Overlay(Stage& stage) {
+Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases) {
     const double stageWidth = stage.stageWidth();
     const double stageHeight = stage.stageHeight();
     const double scale = std::min(stageWidth / DESIGN_WIDTH, stageHeight / DESIGN_HEIGHT);
@@ -71,6 +73,28 @@ void Overlay::addLabel(std::string_view text, const Rectangle& box, const Letter
     label.autoSize = false;
     label.setSize(box.width, height);
     label.setPosition(box.x, box.y + (box.height - height) / 2);
+}
+
+void Overlay::addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering) {
+    const auto white = phrases_.lettered(key);
+    if (!white) {
+        trace("The services have no word for {}", key);
+        return;
+    }
+    auto coloured = std::make_shared<PixelBuffer>(white->width(), white->height());
+    std::ranges::transform(white->pixels(), coloured->pixels().begin(),
+                           [rgb = lettering.color & 0xFFFFFFU](Pixel pixel) { return (pixel & 0xFF000000U) | rgb; });
+    Bitmap& word = adopt(std::make_unique<Bitmap>(std::move(coloured), true));
+    const double scale = std::min(lettering.size / Phrasebook::LETTERED_SIZE, box.width / white->width());
+    const double width = white->width() * scale;
+    word.scaleX = word.scaleY = scale;
+    // A line that starts at the left edge starts at the right one in a language that runs from the right.
+    const TextAlign align =
+        phrases_.rightToLeft() && lettering.align == TextAlign::Left ? TextAlign::Right : lettering.align;
+    const double left = align == TextAlign::Left    ? box.x
+                        : align == TextAlign::Right ? box.right() - width
+                                                    : box.x + (box.width - width) / 2;
+    word.setPosition(left, box.y + (box.height - white->height() * scale) / 2);
 }
 
 } // namespace pelvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/overlays/Phrasebook.h"
 #include "platform/stage/Shape.h"
 #include "platform/stage/TextField.h"
 
@@ -30,7 +31,7 @@ protected:
         bool bold = true;
     };
 
-    explicit Overlay(Stage& stage);
+    Overlay(Stage& stage, const Phrasebook& phrases);
 
     /// The whole stage, in design points.
     const Rectangle& screen() const { return screen_; }
@@ -44,8 +45,11 @@ protected:
     void drawCloseButton(Point centre);
     /// One line of plain text, in the middle of the box's height and cut off at its sides.
     void addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering);
+    /// A word of the phrasebook in the player's language, placed like a label and made smaller where it is too wide.
+    void addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering);
 
 private:
+    const Phrasebook& phrases_;
     Rectangle screen_;
     Shape figures_;
     Connection tapListener_;

@@ -1,7 +1,9 @@
 #include "game/components/gui/menu/Menu.h"
 
 #include "game/components/logic/LogicComponent.h"
+#include "platform/Platform.h"
 #include "platform/script/Members.h"
+#include "platform/services/Services.h"
 
 namespace pelvorn {
 
@@ -40,6 +42,10 @@ void Menu::updateLang() {
     logic_.checkAsset(atlasPath(atlas));
     rateUs.setTexts(atlas + "_");
     adWait.menu_ads_txt_sprite->setTextureId(atlas + "_adstime");
+    // The services' own screens speak the same language.
+    if (Services* services = platform().services()) {
+        services->setLanguage(languages.lang);
+    }
 }
 
 const MemberTable& Menu::recordMembers() {
