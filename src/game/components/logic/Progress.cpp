@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -53,30 +54,29 @@ std::uint32_t countAt(const SaveRecord& record, const char* key) {
     return toInt<std::uint32_t>(numberAt(record, key).value_or(0));
 }
 
-/// Leaves out a title of a world that the list holds already, under either of its names.
-void addNew(std::vector<std::string>& titles, std::string title) {
-    const std::string world = worldTitle(title);
-    if (std::ranges::none_of(titles, [&](const std::string& held) { return worldTitle(held) == world; })) {
-        titles.push_back(std::move(title));
-    }
-}
-
 std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
 
-/// The empty text gives one empty title, which names no world. A world that comes again is left out.
+/// The empty text gives one empty title, which names no world. A world that comes again, under either of its names,
+/// is left out.
 std::vector<std::string> splitTitles(const std::string& text) {
     std::vector<std::string> titles;
+    std::unordered_set<std::string> worlds;
+    const auto add = [&](std::string title) {
+        if (worlds.insert(worldTitle(title)).second) {
+            titles.push_back(std::move(title));
+        }
+    };
     std::string title;
     for (const char letter : text) {
         if (letter == ',') {
-            addNew(titles, std::exchange(title, {}));
+            add(std::exchange(title, {}));
         } else {
             title += letter;
         }
     }
-    addNew(titles, std::move(title));
+    add(std::move(title));
     return titles;
 }
 
