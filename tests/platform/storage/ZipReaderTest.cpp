@@ -39,7 +39,7 @@ TEST(ZipReader, ReadsANameThatIsNotUtf8UnderTheNameThatItLists) {
 }
 
 TEST(ZipReader, FindsEachOfManyEntriesAtOnce) {
-    constexpr int COUNT = 30000;
+    constexpr int COUNT = 60000;
     std::vector<ArchiveEntry> entries;
     for (int i = 0; i < COUNT; ++i) {
         entries.push_back({fmt::format("sounds/{}.wav", i), {}, ZIP_CM_STORE});
@@ -53,7 +53,7 @@ TEST(ZipReader, FindsEachOfManyEntriesAtOnce) {
     }
     EXPECT_EQ(found, COUNT);
     // Looking for each name among all the others would take far longer.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(ZipReader, RefusesOtherCompressionMethodsAndHugeEntriesAndSaysWhy) {
