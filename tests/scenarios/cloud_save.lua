@@ -142,6 +142,17 @@ function visits.aCloudCopyRefreshesTheCentredWorld()
     check.that(game.sprite("gui_atlas_btn_buy"), "closed again")
 end
 
+function visits.aLongListOfWorldsIsReadAtOnce()
+    local names = {}
+    for i = 1, 100000 do names[i] = "w" .. i end
+    game.waitForMenu()
+    local started = os.clock()
+    offerCloudCopy(game.saveText {coin = 5, levelOpenNameArr = table.concat(names, ",")})
+    check.equal(#logic().levelOpenNameArr, #names)
+    -- Comparing each name with all before it would take minutes.
+    check.that(os.clock() - started < 30, "read in " .. os.clock() - started .. " s")
+end
+
 function visits.signedOutTheLocalCopyStands()
     serviceAnswer("signIn", "ON_SIGN_IN_FAIL")
     cloud(game.saveText {coin = 500})

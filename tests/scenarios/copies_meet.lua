@@ -41,6 +41,9 @@ local cases = {
         "coin 2500, record 0, worlds []"},
     aWorldListedTwiceWins = {'{"coin":0,"levelOpenNameArr":"starwars,starwars","saved":true}', saveWith(500, 0),
         "coin 0, record 0, worlds [starwars]"},
+    -- The worth counts a world under its level name too, so the menu must open it for that name.
+    aWorldUnderItsLevelName = {'{"coin":0,"levelOpenNameArr":"world_starwars,starwars","saved":true}',
+        saveWith(500, 0), "coin 0, record 0, worlds [world_starwars]"},
 }
 
 local function waitForCloudCopy()

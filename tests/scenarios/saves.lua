@@ -69,7 +69,7 @@ for _, case in ipairs({
         '"rateusTimeCount":"5","lang":"de"}', "coin 300, record 12, de, rate 0, worlds [], times 1700000000000 5"},
     {'{"saved":true,"coin":"3 coins","killRecord":true,"rateusEnabled":"","bonusCoinTimeCount":"inf",' ..
         '"rateusTimeCount":{},"lang":"","levelOpenNameArr":7}', "coin 0, record 0, en, rate 1, worlds [7], times 0 "},
-    {'{"saved":true,"levelOpenNameArr":"air,air,,air,"}', "worlds [air|]"},
+    {'{"saved":true,"levelOpenNameArr":"air,air,,air,,world_air"}', "worlds [air|]"},
 }) do
     local device <close> = launch.device()
     device:write(SAVE, case[1])

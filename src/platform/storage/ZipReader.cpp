@@ -71,6 +71,11 @@ std::optional<ZipReader> ZipReader::openBorrowed(ByteView archive) {
     }
     ZipReader reader;
     reader.archive_ = {opened, zip_discard};
+    for (zip_int64_t i = 0, count = zip_get_num_entries(opened, 0); i < count; ++i) {
+        if (const char* path = zip_get_name(opened, i, ZIP_FL_ENC_RAW)) {
+            reader.indexes_.emplace(path, static_cast<std::uint64_t>(i));
+        }
+    }
     return reader;
 }
 
@@ -109,13 +114,8 @@ std::optional<Bytes> ZipReader::read(std::string_view path, std::string* fault) 
 /// The library's own lookup goes by the names as it decodes them, so a name that is not UTF-8 would not be found
 /// under the bytes that `paths` lists.
 std::optional<std::uint64_t> ZipReader::indexOf(std::string_view path) const {
-    for (zip_int64_t i = 0, count = zip_get_num_entries(archive_.get(), 0); i < count; ++i) {
-        const char* stored = zip_get_name(archive_.get(), i, ZIP_FL_ENC_RAW);
-        if (stored && stored == path) {
-            return static_cast<std::uint64_t>(i);
-        }
-    }
-    return std::nullopt;
+    const auto found = indexes_.find(std::string(path));
+    return found == indexes_.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace pelvorn

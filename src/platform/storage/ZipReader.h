@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 struct zip;
 
@@ -34,6 +35,8 @@ private:
 
     Bytes copy_;
     std::unique_ptr<zip, void (*)(zip*)> archive_{nullptr, nullptr};
+    /// Each stored name and the first entry under it.
+    std::unordered_map<std::string, std::uint64_t> indexes_;
 };
 
 } // namespace pelvorn

@@ -3,6 +3,9 @@
 #include "platform/storage/TestArchive.h"
 #include "support/TestPlatform.h"
 
+#include <chrono>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace pelvorn {
@@ -33,6 +36,24 @@ TEST(ZipReader, ReadsANameThatIsNotUtf8UnderTheNameThatItLists) {
     EXPECT_EQ(zip->read("caf\xe9"), TEXT);
     EXPECT_EQ(zip->read("caf\xc3\xa9"), Bytes());
     EXPECT_FALSE(zip->read("caf\xce\x98")) << "the old code page's reading of Latin-1 is not the stored name";
+}
+
+TEST(ZipReader, FindsEachOfManyEntriesAtOnce) {
+    constexpr int COUNT = 60000;
+    std::vector<ArchiveEntry> entries;
+    for (int i = 0; i < COUNT; ++i) {
+        entries.push_back({fmt::format("sounds/{}.wav", i), {}, ZIP_CM_STORE});
+    }
+    const auto zip = ZipReader::open(archiveOf(entries));
+    ASSERT_TRUE(zip);
+    const auto started = std::chrono::steady_clock::now();
+    int found = 0;
+    for (const std::string& path : zip->paths()) {
+        found += zip->read(path).has_value() ? 1 : 0;
+    }
+    EXPECT_EQ(found, COUNT);
+    // Looking for each name among all the others would take far longer.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(ZipReader, RefusesOtherCompressionMethodsAndHugeEntriesAndSaysWhy) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -53,31 +54,29 @@ std::uint32_t countAt(const SaveRecord& record, const char* key) {
     return toInt<std::uint32_t>(numberAt(record, key).value_or(0));
 }
 
-/// False when the list holds it already.
-bool addNew(std::vector<std::string>& list, std::string value) {
-    if (std::ranges::find(list, value) != list.end()) {
-        return false;
-    }
-    list.push_back(std::move(value));
-    return true;
-}
-
 std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
 
-/// The empty text gives one empty title, which names no world. A title that comes again is left out.
+/// The empty text gives one empty title, which names no world. A world that comes again, under either of its names,
+/// is left out.
 std::vector<std::string> splitTitles(const std::string& text) {
     std::vector<std::string> titles;
+    std::unordered_set<std::string> worlds;
+    const auto add = [&](std::string title) {
+        if (worlds.insert(worldTitle(title)).second) {
+            titles.push_back(std::move(title));
+        }
+    };
     std::string title;
     for (const char letter : text) {
         if (letter == ',') {
-            addNew(titles, std::exchange(title, {}));
+            add(std::exchange(title, {}));
         } else {
             title += letter;
         }
     }
-    addNew(titles, std::move(title));
+    add(std::move(title));
     return titles;
 }
 
@@ -133,11 +132,8 @@ double Progress::getSaveDataValue(const SaveRecord& data) {
         return 0;
     }
     double worth = countAt(data, COIN);
-    std::vector<std::string> worlds;
     for (const std::string& entry : splitTitles(textAt(data, OPEN_WORLDS).value_or(""))) {
-        if (std::string world = worldTitle(entry); addNew(worlds, world)) {
-            worth += worlds_.worldCost(world);
-        }
+        worth += worlds_.worldCost(worldTitle(entry));
     }
     debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
     return worth;

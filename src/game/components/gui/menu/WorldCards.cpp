@@ -75,7 +75,9 @@ void WorldCards::setOpen(int index, bool isWorldOpen) {
 }
 
 bool WorldCards::isBought(const std::string& title) const {
-    return std::ranges::count(progress_.levelOpenNameArr, title) > 0;
+    // The worth of a save counts an entry under its level name as well, so the menu must open it too.
+    return std::ranges::any_of(progress_.levelOpenNameArr,
+                               [&](const std::string& entry) { return worldTitle(entry) == title; });
 }
 
 void WorldCards::bobHeroes(int selected) {
