@@ -187,6 +187,8 @@ TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
         "string.match('a', '(a)%2')",
         "string.match('ab', '(a' .. ('()'):rep(40))",
         "string.match(('x'):rep(300), ('x?'):rep(300))",
+        "('a\\0b\\0\\0c'):gsub('%z+', '-')",
+        "('a\\0b'):find('[%Z]+', 2)",
     };
     const std::string collect = "local function show(...) local t = table.pack(...) for i = 1, t.n do t[i] = "
                                 "tostring(t[i]) end return table.concat(t, '|', 1, t.n) end ";
