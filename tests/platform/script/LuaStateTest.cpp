@@ -130,6 +130,11 @@ TEST(LuaBridge, AHookIsStoppedByItsCountAsSoonAsAPlainLoopWhateverItSpendsItOn) 
         "for i = 1, 1e9 do reached = i coroutine.wrap(function() end)() end",
         "for i = 1, 1e9 do reached = i pcall(error) end",
         "local text = ('a'):rep(1 << 20) for i = 1, 1e9 do reached = i utf8.len(text) end",
+        "for i = 1, 1e9 do reached = i load('(') end",
+        "local text = (' '):rep(1 << 16) for i = 1, 1e9 do reached = i load(text) end",
+        "local text = ('x = 1 '):rep(1 << 12) for i = 1, 1e9 do reached = i load(text) end",
+        "local piece = (' '):rep(1 << 16) for i = 1, 1e9 do "
+        "reached = i local n = 0 load(function() n = n + 1 return n < 3 and piece or nil end) end",
     };
     const Runaway plain = runAway(loops[0]);
     for (const char* loop : loops) {
