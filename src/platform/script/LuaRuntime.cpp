@@ -121,13 +121,26 @@ constexpr const char* SANDBOX = R"(
         return move(source, first, last, ...)
     end
 
-    -- They walk the whole text, a byte in about the time of an instruction.
-    for _, name in ipairs({"len", "offset"}) do
-        local walk = utf8[name]
-        utf8[name] = function(text, ...)
-            charge(type(text) == "string" and #text or 0)
-            return walk(text, ...)
-        end
+    -- They walk the text from one place to another, a byte in about the time of an instruction. No call walks
+    -- further than its text is long, so each pays for its walk when it is done.
+    local len, offset, tostring, tonumber, abs = utf8.len, utf8.offset, tostring, tonumber, math.abs
+    local function place(position, default, length)
+        position = position == nil and default or tonumber(position) // 1
+        if position >= 0 then return position end
+        return position < -length and 0 or length + position + 1
+    end
+    function utf8.len(text, first, last, ...)
+        local count, failure = len(text, first, last, ...)
+        local length = #tostring(text)
+        charge((failure or place(last, -1, length)) - place(first, 1, length) + 1)
+        if failure then return count, failure end
+        return count
+    end
+    function utf8.offset(text, n, start, ...)
+        local at = offset(text, n, start, ...)
+        local length, forward = #tostring(text), tonumber(n) >= 0
+        charge(abs((at or (forward and length + 1 or 1)) - place(start, forward and 1 or length + 1, length)) + 1)
+        return at
     end
 )";
 

@@ -219,6 +219,31 @@ TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
     }
 }
 
+// A walk through a text pays for the bytes it crosses, not for the whole text at every step.
+TEST(LuaBridge, AWalkThroughALongTextCharacterByCharacterRunsToItsEnd) {
+    const std::string text = "local text = ('a\\u{e9}\\u{20ac}'):rep(1 << 14) ";
+    const char* walks[] = {
+        "local count, at = 0, 1 while at <= #text do count = count + utf8.len(text, at, at) "
+        "at = utf8.offset(text, 2, at) end return count",
+        "local count, at = 0, #text + 1 while at do count = count + 1 at = utf8.offset(text, -1, at) end return count",
+        "return utf8.len(text), utf8.len(text, -3), utf8.len(text, 2, 1), utf8.len(text, math.mininteger), "
+        "utf8.len(text, 3), utf8.len(text, 1, math.maxinteger)",
+        "return utf8.offset(text, 0, 3), utf8.offset(text, 5), utf8.offset(text, -5), utf8.offset(text, 1 << 20), "
+        "utf8.offset(text, -(1 << 20)), utf8.offset(123, 2), utf8.len(123, '2'), select('#', utf8.len(text))",
+        "return utf8.offset(text, 1, 3)",
+        "return utf8.len({})",
+    };
+    for (const char* walk : walks) {
+        LuaState sandboxed, full(LuaState::Trust::Full);
+        const auto ours = sandboxed.run(text + walk, "test"), theirs = full.run(text + walk, "test");
+        const std::string answer = toValue(theirs.values).toText();
+        EXPECT_EQ(ours.success, theirs.success) << walk;
+        // An error is raised from within the sandbox, so it names another place.
+        EXPECT_THAT(toValue(ours.values).toText(), testing::EndsWith(theirs.success ? answer : answer.substr(7)))
+            << walk;
+    }
+}
+
 TEST(LuaBridge, ASearchThatRunsAwayIsStoppedAsSoonAsAPlainLoop) {
     const char* searches[] = {
         "reached = 1 string.find(('a'):rep(5000), ('a*'):rep(20) .. 'b')",
