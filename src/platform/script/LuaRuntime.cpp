@@ -28,6 +28,8 @@ constexpr std::chrono::steady_clock::duration TIME_LIMIT = std::chrono::seconds(
 /// Switching to a coroutine and back, or catching an error, unwinds the processor's stack: each takes as long as
 /// this many instructions.
 constexpr int SWITCH_COST = 1000;
+/// Compiling a text takes as long as this many instructions for each of its bytes.
+constexpr int COMPILE_COST = 4;
 /// Lua's own count of nested calls starts afresh when a coroutine has the host call back.
 constexpr std::uintptr_t STACK_LIMIT = std::uintptr_t{1} << 20;
 
@@ -35,12 +37,26 @@ constexpr std::uintptr_t STACK_LIMIT = std::uintptr_t{1} << 20;
 /// no finalisers, a handler runs after the unwinding, and a coroutine unwinds before it dies. The library's own loops
 /// run no instructions, so they are made to, or are paid for in advance; searches count their steps themselves.
 constexpr const char* SANDBOX = R"(
-    local charge, SWITCH_COST = ...
+    local charge, SWITCH_COST, COMPILE_COST = ...
     local load, pcall, setmetatable, rawget, type, error = load, pcall, setmetatable, rawget, type, error
     dofile, loadfile, collectgarbage, warn, string.dump = nil
 
+    local function caught(success, ...)
+        if not success then charge(SWITCH_COST) end
+        return success, ...
+    end
+
+    -- The text is paid for as it is read, and a chunk that fails to compile as a caught error.
+    local function compiled(text)
+        if type(text) == "string" then charge(COMPILE_COST * #text) end
+        return text
+    end
     function _G.load(chunk, name, _, ...)
-        return load(chunk, name, "t", ...)
+        local read = chunk
+        if type(chunk) == "function" then
+            read = function() return compiled(chunk()) end
+        end
+        return caught(load(compiled(read), name, "t", ...))
     end
 
     function _G.setmetatable(object, metatable)
@@ -48,11 +64,6 @@ constexpr const char* SANDBOX = R"(
             error("scripts cannot have finalisers", 2)
         end
         return setmetatable(object, metatable)
-    end
-
-    local function caught(success, ...)
-        if not success then charge(SWITCH_COST) end
-        return success, ...
     end
     local function try(body, ...)
         return caught(pcall(body, ...))
@@ -110,13 +121,26 @@ constexpr const char* SANDBOX = R"(
         return move(source, first, last, ...)
     end
 
-    -- They walk the whole text, a byte in about the time of an instruction.
-    for _, name in ipairs({"len", "offset"}) do
-        local walk = utf8[name]
-        utf8[name] = function(text, ...)
-            charge(type(text) == "string" and #text or 0)
-            return walk(text, ...)
-        end
+    -- They walk the text from one place to another, a byte in about the time of an instruction. No call walks
+    -- further than its text is long, so each pays for its walk when it is done.
+    local len, offset, tostring, tonumber, abs = utf8.len, utf8.offset, tostring, tonumber, math.abs
+    local function place(position, default, length)
+        position = position == nil and default or tonumber(position) // 1
+        if position >= 0 then return position end
+        return position < -length and 0 or length + position + 1
+    end
+    function utf8.len(text, first, last, ...)
+        local count, failure = len(text, first, last, ...)
+        local length = #tostring(text)
+        charge((failure or place(last, -1, length)) - place(first, 1, length) + 1)
+        if failure then return count, failure end
+        return count
+    end
+    function utf8.offset(text, n, start, ...)
+        local at = offset(text, n, start, ...)
+        local length, forward = #tostring(text), tonumber(n) >= 0
+        charge(abs((at or (forward and length + 1 or 1)) - place(start, forward and 1 or length + 1, length)) + 1)
+        return at
     end
 )";
 
@@ -262,7 +286,8 @@ void LuaRuntime::openSandbox() {
     luaL_loadbuffer(lua_, SANDBOX, std::char_traits<char>::length(SANDBOX), "=sandbox");
     lua_pushcfunction(lua_, chargeInAdvance);
     lua_pushinteger(lua_, SWITCH_COST);
-    lua_call(lua_, 2, 0);
+    lua_pushinteger(lua_, COMPILE_COST);
+    lua_call(lua_, 3, 0);
     openCountedPatterns(lua_);
 }
 

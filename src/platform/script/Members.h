@@ -140,8 +140,6 @@ public:
         return addMethod<Result, Parameters...>(name, method, {toValue(defaults)...});
     }
 
-    /// Offers every member of a record that the object holds as the object's own. `piece` is the field or a getter;
-    /// a second getter may stand in for it in method calls, to check more.
     /// A method that takes its arguments as they come, however many.
     Members& variadic(std::string_view name, void (*method)(T&, Arguments)) {
         table_.members_[name] = {{}, {}, [method](const ObjectRef& ref, Arguments given) {
@@ -151,6 +149,8 @@ public:
         return *this;
     }
 
+    /// Offers every member of a record that the object holds as the object's own. `piece` is the field or a getter;
+    /// a second getter may stand in for it in method calls, to check more.
     template <class Getter, class CallGetter>
     Members& include(Getter piece, CallGetter calledPiece) {
         using Piece = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;

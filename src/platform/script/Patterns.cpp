@@ -62,6 +62,9 @@ bool isInClass(int c, int letter) {
     case 'x':
         found = std::isxdigit(c);
         break;
+    case 'z': // Lua's library still knows the zero byte by this letter.
+        found = c == 0;
+        break;
     default:
         return letter == c;
     }

@@ -130,6 +130,11 @@ TEST(LuaBridge, AHookIsStoppedByItsCountAsSoonAsAPlainLoopWhateverItSpendsItOn) 
         "for i = 1, 1e9 do reached = i coroutine.wrap(function() end)() end",
         "for i = 1, 1e9 do reached = i pcall(error) end",
         "local text = ('a'):rep(1 << 20) for i = 1, 1e9 do reached = i utf8.len(text) end",
+        "for i = 1, 1e9 do reached = i load('(') end",
+        "local text = (' '):rep(1 << 16) for i = 1, 1e9 do reached = i load(text) end",
+        "local text = ('x = 1 '):rep(1 << 12) for i = 1, 1e9 do reached = i load(text) end",
+        "local piece = (' '):rep(1 << 16) for i = 1, 1e9 do "
+        "reached = i local n = 0 load(function() n = n + 1 return n < 3 and piece or nil end) end",
     };
     const Runaway plain = runAway(loops[0]);
     for (const char* loop : loops) {
@@ -187,6 +192,8 @@ TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
         "string.match('a', '(a)%2')",
         "string.match('ab', '(a' .. ('()'):rep(40))",
         "string.match(('x'):rep(300), ('x?'):rep(300))",
+        "('a\\0b\\0\\0c'):gsub('%z+', '-')",
+        "('a\\0b'):find('[%Z]+', 2)",
     };
     const std::string collect = "local function show(...) local t = table.pack(...) for i = 1, t.n do t[i] = "
                                 "tostring(t[i]) end return table.concat(t, '|', 1, t.n) end ";
@@ -209,6 +216,31 @@ TEST(LuaBridge, SearchesInTextsAnswerAsLuasOwn) {
         const auto ours = sandboxed.run(program, "test"), theirs = full.run(program, "test");
         EXPECT_EQ(ours.success, theirs.success) << program;
         EXPECT_EQ(toValue(ours.values).toText(), toValue(theirs.values).toText()) << program;
+    }
+}
+
+// A walk through a text pays for the bytes it crosses, not for the whole text at every step.
+TEST(LuaBridge, AWalkThroughALongTextCharacterByCharacterRunsToItsEnd) {
+    const std::string text = "local text = ('a\\u{e9}\\u{20ac}'):rep(1 << 14) ";
+    const char* walks[] = {
+        "local count, at = 0, 1 while at <= #text do count = count + utf8.len(text, at, at) "
+        "at = utf8.offset(text, 2, at) end return count",
+        "local count, at = 0, #text + 1 while at do count = count + 1 at = utf8.offset(text, -1, at) end return count",
+        "return utf8.len(text), utf8.len(text, -3), utf8.len(text, 2, 1), utf8.len(text, math.mininteger), "
+        "utf8.len(text, 3), utf8.len(text, 1, math.maxinteger)",
+        "return utf8.offset(text, 0, 3), utf8.offset(text, 5), utf8.offset(text, -5), utf8.offset(text, 1 << 20), "
+        "utf8.offset(text, -(1 << 20)), utf8.offset(123, 2), utf8.len(123, '2'), select('#', utf8.len(text))",
+        "return utf8.offset(text, 1, 3)",
+        "return utf8.len({})",
+    };
+    for (const char* walk : walks) {
+        LuaState sandboxed, full(LuaState::Trust::Full);
+        const auto ours = sandboxed.run(text + walk, "test"), theirs = full.run(text + walk, "test");
+        const std::string answer = toValue(theirs.values).toText();
+        EXPECT_EQ(ours.success, theirs.success) << walk;
+        // An error is raised from within the sandbox, so it names another place.
+        EXPECT_THAT(toValue(ours.values).toText(), testing::EndsWith(theirs.success ? answer : answer.substr(7)))
+            << walk;
     }
 }
 
