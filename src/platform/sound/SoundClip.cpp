@@ -90,13 +90,14 @@ Sound SoundClip::fromSamples(std::string name, const PcmFormat& format, ByteView
 }
 
 Sound SoundClip::fromVorbis(std::string name, ByteView file) {
-    const auto decoder = VorbisDecoder::open(file);
+    auto decoder = VorbisDecoder::open(file);
     if (!decoder) {
         return refuse(name, "its Vorbis headers are damaged");
     }
     const PcmFormat format{.sampleRate = decoder->sampleRate()};
     std::shared_ptr<SoundClip> clip(new SoundClip(std::move(name), format, decoder->frameCount(), file));
     clip->isVorbis_ = true;
+    clip->spareDecoder_ = std::move(decoder);
     return clip;
 }
 
