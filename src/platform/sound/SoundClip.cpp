@@ -16,6 +16,9 @@ namespace {
 /// Five minutes, which take about 100 MB.
 constexpr std::int64_t MAX_DECODED_FRAMES = std::int64_t{5} * 60 * MIX_RATE;
 
+/// How far a Vorbis clip is decoded when it is made.
+constexpr double PRIMED_SECONDS = 1;
+
 constexpr std::size_t RIFF_HEADER_BYTES = 12;
 constexpr std::size_t CHUNK_HEADER_BYTES = 8;
 constexpr std::size_t FORMAT_CHUNK_BYTES = 16;
@@ -97,6 +100,14 @@ Sound SoundClip::fromVorbis(std::string name, ByteView file) {
     const PcmFormat format{.sampleRate = decoder->sampleRate()};
     std::shared_ptr<SoundClip> clip(new SoundClip(std::move(name), format, decoder->frameCount(), file));
     clip->isVorbis_ = true;
+    // Its buffers grow to fit the farthest seek and the largest packets that it has met, and they are kept. Every
+    // start of the clip reads its beginning, so they grow here, once.
+    const std::int64_t middle = decoder->frameCount() / 2;
+    decoder->seek(middle);
+    decoder->frameAt(middle);
+    decoder->rewind();
+    decoder->frameAt(std::min(decoder->frameCount(), toInt<std::int64_t>(PRIMED_SECONDS * decoder->sampleRate())) - 1);
+    decoder->rewind();
     clip->spareDecoder_ = std::move(decoder);
     return clip;
 }

@@ -69,34 +69,40 @@ TEST(SoundClip, MusicStartedAgainIsBitForBitAsFromANewDecoderAndAllocatesNothing
     constexpr std::int64_t OFFSET = 123'456;
     const Assets assets;
     for (const char* name : {"music_track01", "music_track02", "music_track03"}) {
-        std::int64_t opening = 0;
-        const auto newClip = [&] {
-            const AllocationCounter counter(&opening);
-            return SoundClip::fromEmbedded(name, assets.bytes(name));
-        };
+        const ByteView file = assets.bytes(name);
         const auto readNew = [&](std::int64_t first) {
+            const auto decoder = VorbisDecoder::open(file);
+            if (first > 0) {
+                decoder->seek(first);
+            }
             std::vector<StereoFrame> frames(FRAMES);
-            ClipReader(*newClip(), first).read(frames);
+            for (std::int64_t i = 0; i < FRAMES; ++i) {
+                frames[i] = decoder->frameAt(first + i);
+            }
             return frames;
         };
         const std::vector<StereoFrame> fromStart = readNew(0);
         const std::vector<StereoFrame> fromOffset = readNew(OFFSET);
-        ASSERT_GT(opening, 0) << "what opening a decoder allocates is counted";
 
-        const Sound music = newClip();
+        std::int64_t allocations = 0;
+        Sound music;
+        {
+            const AllocationCounter counter(&allocations);
+            music = SoundClip::fromEmbedded(name, file);
+        }
+        ASSERT_GT(allocations, 0) << "what the decoder allocates is counted";
+        ASSERT_EQ(music->frameCount(), VorbisDecoder::open(file)->frameCount()) << "no resampling";
         std::vector<StereoFrame> frames(FRAMES);
+        allocations = 0;
+        const AllocationCounter counter(&allocations);
         for (int start = 0; start < 3; ++start) {
-            std::int64_t allocations = 0;
+            ClipReader(*music, 0).read(frames);
+            EXPECT_TRUE(sameBits(frames, fromStart)) << name;
             ClipReader(*music, OFFSET).read(frames);
             EXPECT_TRUE(sameBits(frames, fromOffset)) << name;
-            {
-                const AllocationCounter counter(&allocations);
-                ClipReader(*music, 0).read(std::span(frames).first(FRAMES / 2 + start));
-                ClipReader(*music, 0).read(frames);
-            }
-            EXPECT_TRUE(sameBits(frames, fromStart)) << name;
-            EXPECT_EQ(allocations, 0) << name;
+            ClipReader(*music, 0).read(std::span(frames).first(FRAMES / 2 + start));
         }
+        EXPECT_EQ(allocations, 0) << name;
     }
 }
 
