@@ -44,7 +44,7 @@ void printTable(const Effort& effort) {
     report("update with draw list, median", fmt::format("{:.1f} us", play.medianUpdateMicros), "at most 33.3 us",
            play.medianUpdateMicros <= FRAME_MILLIS * 1000 / 500);
     report("heap allocations in steady play",
-           fmt::format("{} in {} frames, {} changes of music", play.allocations, play.frames, play.musicChanges), "0",
+           fmt::format("{} in {} frames, {} new tracks", play.allocations, play.frames, play.musicChanges), "0",
            play.allocations == 0);
     report("draw calls per frame, most", fmt::format("{}", play.mostDrawCalls), "at most 8", play.mostDrawCalls <= 8);
 
