@@ -65,6 +65,31 @@ TEST(Atlas, TrimmingKeepsTheFrame) {
     EXPECT_EQ(rectOf(atlas, "empty", true), (Rect{0, 0, 8, 8}));
 }
 
+TEST(Atlas, SaysWhereEachSpriteIsWhollyOpaque) {
+    constexpr Pixel GLASS{255, 0, 0, 128};
+    Image band = filled(10, 6, GLASS);
+    band.fill({0, 1, 10, 4}, RED);
+    Image corner = filled(12, 12, GLASS);
+    corner.fill({4, 3, 8, 9}, RED);
+    corner.put(6, 7, GLASS);
+    Image framed(20, 20);
+    framed.fill({5, 6, 4, 3}, RED);
+    const Atlas atlas =
+        packAtlas({{"band", band}, {"corner", corner}, {"framed", framed}, {"glass", filled(5, 5, GLASS)}});
+
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(atlas.description.c_str()));
+    const auto opaqueOf = [&](const char* name) {
+        const pugi::xml_node node = xml.document_element().find_child_by_attribute("name", name);
+        return Rect{node.attribute("opaqueX").as_int(), node.attribute("opaqueY").as_int(),
+                    node.attribute("opaqueWidth").as_int(), node.attribute("opaqueHeight").as_int()};
+    };
+    EXPECT_EQ(opaqueOf("band"), (Rect{0, 1, 10, 4}));
+    EXPECT_EQ(opaqueOf("corner"), (Rect{7, 3, 5, 9})) << "the largest of the opaque rectangles";
+    EXPECT_EQ(opaqueOf("framed"), (Rect{0, 0, 4, 3})) << "within the trimmed picture";
+    EXPECT_EQ(opaqueOf("glass"), Rect{});
+}
+
 TEST(Atlas, TransparentPixelsCarryTheirNeighboursColourThroughPng) {
     Image image(4, 4);
     image.put(1, 1, RED);

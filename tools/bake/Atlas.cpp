@@ -18,6 +18,8 @@ struct Cell {
     const Sprite* sprite;
     Rect kept;
     int x = 0, y = 0;
+    /// Within what is kept.
+    Rect opaque;
 };
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -130,6 +132,11 @@ std::string describe(const Cell& cell) {
         element += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", -cell.kept.x,
                                -cell.kept.y, frame.width(), frame.height());
     }
+    // What lies under these pixels need not be drawn.
+    if (cell.opaque.width > 0) {
+        element += fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")", cell.opaque.x,
+                               cell.opaque.y, cell.opaque.width, cell.opaque.height);
+    }
     return element + "/>\n";
 }
 
@@ -149,7 +156,8 @@ Atlas packAtlas(const std::vector<Sprite>& sprites) {
     std::vector<Cell> cells;
     cells.reserve(sprites.size());
     for (const Sprite& sprite : sprites) {
-        cells.push_back({&sprite, keptPart(sprite)});
+        const Rect kept = keptPart(sprite);
+        cells.push_back({.sprite = &sprite, .kept = kept, .opaque = sprite.image.cropped(kept).largestOpaqueRect()});
     }
     std::ranges::stable_sort(cells, std::greater{},
                              [](const Cell& cell) { return std::max(cell.kept.width, cell.kept.height); });

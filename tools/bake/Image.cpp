@@ -130,6 +130,33 @@ Rect Image::visibleBounds() const {
     return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
 }
 
+Rect Image::largestOpaqueRect() const {
+    constexpr std::uint8_t FULL = 255;
+    // Row by row, each column's run of opaque pixels up to this row makes a bar chart; the largest rectangle under
+    // it is found with a stack of the bars that are still rising.
+    std::vector<int> heights(width_ + 1, 0);
+    std::vector<int> rising;
+    Rect best;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            heights[x] = get(x, y).a == FULL ? heights[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width_; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.width * best.height) {
+                    best = {left, y + 1 - height, x - left, height};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 Pixel Image::averageAround(int x, int y) const {
     int r = 0, g = 0, b = 0, weight = 0;
     for (int dy = -1; dy <= 1; ++dy) {

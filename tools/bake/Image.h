@@ -48,6 +48,8 @@ public:
     Image enlarged(int factor) const;
     /// The smallest rectangle around all that is not transparent; empty when everything is.
     Rect visibleBounds() const;
+    /// The largest rectangle in which every pixel is wholly opaque; empty when there is none.
+    Rect largestOpaqueRect() const;
     /// Gives transparent pixels their visible neighbours' colour, so that filtering draws no dark fringe.
     void bleed();
 

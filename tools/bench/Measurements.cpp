@@ -24,8 +24,6 @@ namespace pelvorn {
 
 namespace {
 
-constexpr double TRACK_START_MILLIS = 200;
-
 double median(std::vector<double> samples) {
     const auto middle = samples.begin() + std::ssize(samples) / 2;
     std::ranges::nth_element(samples, middle);
@@ -106,10 +104,9 @@ PlayCost measurePlay(int frames) {
             const auto kills = logic.killCount;
             const Sound track = logic.musicAS.clip;
             const FrameStats stats = run.playFrame();
-            const bool trackBegins = logic.musicAS.channel && logic.musicAS.channel->position() < TRACK_START_MILLIS;
             cost.musicChanges += logic.musicAS.clip != track ? 1 : 0;
             const bool ranHook = logic.callback_onEnemyDeath && logic.killCount != kills;
-            (trackBegins ? cost.musicAllocations : cost.allocations) += ranHook ? 0 : stats.allocations;
+            cost.allocations += ranHook ? 0 : stats.allocations;
             cost.mostDrawCalls = std::max(cost.mostDrawCalls, stats.drawCalls);
             updates.push_back(stats.updateMicros);
         }
@@ -121,12 +118,14 @@ PlayCost measurePlay(int frames) {
 
 WindowCost measureWindow(int width, int height, int frames) {
     BotRun run(windowed(width, height));
-    run.warmUp("cowboy");
     PlainLoop plain(*run.driver().window()->renderer());
     std::vector<double> game, reference;
-    for (int frame = 0; frame < frames; ++frame) {
-        game.push_back(run.playFrame().frameMicros / 1000);
-        reference.push_back(millisOf([&] { plain.draw(platform().gpu().drawList()); }));
+    for (const Theme& theme : themes()) {
+        run.warmUp(theme.name);
+        for (int frame = 0; frame < frames; ++frame) {
+            game.push_back(run.playFrame().frameMicros / 1000);
+            reference.push_back(millisOf([&] { plain.draw(platform().gpu().drawList()); }));
+        }
     }
     return {median(game), median(reference)};
 }

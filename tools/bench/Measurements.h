@@ -7,17 +7,16 @@ namespace pelvorn {
 /// Over `frames` frames of a busy run in each world.
 struct PlayCost {
     double medianUpdateMicros = 0;
-    /// Leaves out the kills that call a world's script hook, and the changes of music.
+    /// Leaves out the kills that call a world's script hook. The changes of music count.
     std::int64_t allocations = 0;
-    /// The Vorbis decoder sets itself up in the first frames of each track.
-    std::int64_t musicAllocations = 0;
     int musicChanges = 0;
     std::int64_t frames = 0;
     int mostDrawCalls = 0;
 };
 PlayCost measurePlay(int frames);
 
-/// Medians of the same frames, drawn into the same window by the game and by the plain loop in turn.
+/// Medians of the same frames of a busy run in each world, `frames` in each, drawn into the same window by the game and
+/// by the plain loop in turn.
 struct WindowCost {
     double gameMillis = 0;
     double plainMillis = 0;

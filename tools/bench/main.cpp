@@ -9,12 +9,15 @@ namespace pelvorn {
 namespace {
 
 constexpr double FRAME_MILLIS = 1000.0 / Platform::FRAME_RATE;
+/// Of the plain loop's frame.
+constexpr double MOST_FRAME_SHARE = 0.7;
 
 struct Effort {
     int playFrames, windowFrames, restarts;
     double pacedSeconds;
 };
-constexpr Effort FULL{.playFrames = 3000, .windowFrames = 400, .restarts = 500, .pacedSeconds = 5};
+/// `windowFrames` in each world, except for peak memory.
+constexpr Effort FULL{.playFrames = 3000, .windowFrames = 200, .restarts = 500, .pacedSeconds = 5};
 constexpr Effort QUICK{.playFrames = 30, .windowFrames = 3, .restarts = 11, .pacedSeconds = 0.2};
 
 void printRow(std::string_view figure, std::string_view measured, std::string_view goal, std::string_view verdict) {
@@ -33,17 +36,16 @@ void printTable(const Effort& effort) {
     for (const auto& [width, height] : {std::pair(800, 480), {1920, 1080}}) {
         const auto [game, plain] = measureWindow(width, height, effort.windowFrames);
         report(fmt::format("frame against a plain loop, {}x{}", width, height),
-               fmt::format("{:.2f} ({:.2f} ms, {:.2f} ms)", game / plain, game, plain), "at most 0.9",
-               game <= 0.9 * plain);
+               fmt::format("{:.2f} ({:.2f} ms, {:.2f} ms)", game / plain, game, plain),
+               fmt::format("at most {}", MOST_FRAME_SHARE), game <= MOST_FRAME_SHARE * plain);
     }
 
     const PlayCost play = measurePlay(effort.playFrames);
     report("update with draw list, median", fmt::format("{:.1f} us", play.medianUpdateMicros), "at most 33.3 us",
            play.medianUpdateMicros <= FRAME_MILLIS * 1000 / 500);
-    report("heap allocations in steady play", fmt::format("{} in {} frames", play.allocations, play.frames), "0",
+    report("heap allocations in steady play",
+           fmt::format("{} in {} frames, {} new tracks", play.allocations, play.frames, play.musicChanges), "0",
            play.allocations == 0);
-    printRow("  apart from changes of music", fmt::format("{} in {} changes", play.musicAllocations, play.musicChanges),
-             "", "");
     report("draw calls per frame, most", fmt::format("{}", play.mostDrawCalls), "at most 8", play.mostDrawCalls <= 8);
 
     const auto [world, language] = measureFirstLoads();

@@ -22,16 +22,34 @@ bool liesWithin(int start, int size, int limit) {
     return start >= 0 && size >= 0 && start <= limit - size;
 }
 
-bool isOpaque(const Texture& texture, const PixelBuffer& picture) {
+/// `area` is in the atlas's pixels and lies within it.
+bool isOpaque(const PixelArea& area, const PixelBuffer& picture) {
     constexpr std::uint32_t FULL_ALPHA = 0xFF000000;
-    for (int y = texture.y; y < texture.y + texture.height; ++y) {
-        const auto start = static_cast<std::size_t>(y) * picture.width() + texture.x;
-        const auto row = picture.pixels().subspan(start, texture.width);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto start = static_cast<std::size_t>(y) * picture.width() + area.left;
+        const auto row = picture.pixels().subspan(start, area.width());
         if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel < FULL_ALPHA; })) {
             return false;
         }
     }
     return true;
+}
+
+/// The description's word for where the texture is opaque, if the pixels bear it out; a wrong word would leave
+/// holes in the picture.
+PixelArea opaqueArea(const Texture& texture, pugi::xml_node element, const PixelBuffer& picture) {
+    const pugi::xml_attribute x = element.attribute("opaqueX");
+    const pugi::xml_attribute y = element.attribute("opaqueY");
+    const pugi::xml_attribute width = element.attribute("opaqueWidth");
+    const pugi::xml_attribute height = element.attribute("opaqueHeight");
+    if (!x || !y || !width || !height || !liesWithin(x.as_int(), width.as_int(), texture.width) ||
+        !liesWithin(y.as_int(), height.as_int(), texture.height)) {
+        return {};
+    }
+    const PixelArea area{x.as_int(), y.as_int(), x.as_int() + width.as_int(), y.as_int() + height.as_int()};
+    const PixelArea inAtlas{texture.x + area.left, texture.y + area.top, texture.x + area.right,
+                            texture.y + area.bottom};
+    return isOpaque(inAtlas, picture) ? area : PixelArea{};
 }
 
 std::unique_ptr<Texture> readTexture(const Atlas& atlas, pugi::xml_node element) {
@@ -54,7 +72,10 @@ std::unique_ptr<Texture> readTexture(const Atlas& atlas, pugi::xml_node element)
         !liesWithin(texture->y, texture->height, picture.height())) {
         throw AtlasError(fmt::format("{} lies outside its atlas", texture->id));
     }
-    texture->opaque = isOpaque(*texture, picture);
+    texture->opaque =
+        isOpaque({texture->x, texture->y, texture->x + texture->width, texture->y + texture->height}, picture);
+    texture->opaqueArea =
+        texture->opaque ? PixelArea{0, 0, texture->width, texture->height} : opaqueArea(*texture, element, picture);
     return texture;
 }
 

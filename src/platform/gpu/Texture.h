@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/script/HostObject.h"
+#include "platform/stage/Geometry.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ struct Texture : HostObject {
     Filtering filtering = Filtering::Linear;
     /// No pixel lets anything through, so it can be drawn without blending.
     bool opaque = false;
+    /// A part, in the texture's own pixels from its top-left corner, in which no pixel lets anything through; what
+    /// lies under it need not be drawn. Empty when the description names none.
+    PixelArea opaqueArea;
 
     const MemberTable& members() const override;
 };

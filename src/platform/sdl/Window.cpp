@@ -97,13 +97,32 @@ public:
     /// Takes the platform's last frame, and tells whether the window shows anything else.
     bool takeFrame(Platform& platform) {
         std::swap(scene_, previousScene_);
-        scene_.build(platform.gpu().drawList(), stageSize_.x, stageSize_.y);
+        scene_.build(platform.gpu().drawList(), stageSize_.x, stageSize_.y, hidden_);
         const bool layerChanged = layer_.update(platform.stage());
         const bool requested = platform.stage().takeRefreshRequest();
         return layerChanged || requested || damaged_ || scene_ != previousScene_;
     }
 
     void show() {
+        draw();
+        SDL_RenderPresent(renderer_.get());
+        damaged_ = false;
+    }
+
+    PixelBuffer capture() {
+        draw();
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+        PixelBuffer picture(size.x, size.y);
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels().data(),
+                             size.x * static_cast<int>(sizeof(Pixel)));
+        return picture;
+    }
+
+    void drawHiddenSprites(bool drawn) { hidden_ = drawn ? SpriteBatch::Hidden::Drawn : SpriteBatch::Hidden::LeftOut; }
+
+private:
+    void draw() {
         if (!frameRenderer_) {
             frameRenderer_ = makeCardRenderer(*renderer_);
         }
@@ -111,11 +130,8 @@ public:
             frameRenderer_ = makeProcessorRenderer(*renderer_, stageSize_.x, stageSize_.y);
         }
         frameRenderer_->draw(scene_, layer_, letterbox());
-        SDL_RenderPresent(renderer_.get());
-        damaged_ = false;
     }
 
-private:
     Letterbox letterbox() const {
         SDL_Point pixels = stageSize_;
         SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
@@ -152,6 +168,7 @@ private:
     SpriteBatch scene_;
     SpriteBatch previousScene_;
     DisplayLayer layer_;
+    SpriteBatch::Hidden hidden_ = SpriteBatch::Hidden::LeftOut;
     /// The window was uncovered or resized since it was last drawn.
     bool damaged_ = true;
 };
@@ -182,6 +199,15 @@ bool Window::presentIfChanged(Platform& platform) {
 
 SDL_Renderer* Window::renderer() const {
     return state_->renderer();
+}
+
+void Window::drawHiddenSprites(bool drawn) {
+    state_->drawHiddenSprites(drawn);
+}
+
+PixelBuffer Window::capture(Platform& platform) {
+    state_->takeFrame(platform);
+    return state_->capture();
 }
 
 } // namespace pelvorn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Settings.h"
+#include "platform/stage/PixelBuffer.h"
 
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,12 @@ public:
 
     /// For drawing into the same window by other means, as the benchmark's reference loop does.
     SDL_Renderer* renderer() const;
+
+    /// The sprites that opaque sprites above them hide are left out. With `true` they are drawn all the same, which
+    /// changes no pixel: tests compare the two.
+    void drawHiddenSprites(bool drawn);
+    /// Draws the platform's last frame as `present` does, and gives the picture instead of showing it.
+    PixelBuffer capture(Platform& platform);
 
 private:
     class State;

@@ -9,10 +9,18 @@ namespace pelvorn {
 
 ClipReader::ClipReader(const SoundClip& clip, std::int64_t firstFrame) : clip_(clip), position_(firstFrame) {
     if (clip.isVorbis_) {
-        vorbis_ = VorbisDecoder::open(clip.data_);
+        vorbis_ = clip.spareDecoder_ ? std::move(clip.spareDecoder_) : VorbisDecoder::open(clip.data_);
         if (firstFrame > 0 && !atEnd()) {
             vorbis_->seek(toInt<std::int64_t>(sourcePosition()));
+        } else {
+            vorbis_->rewind();
         }
+    }
+}
+
+ClipReader::~ClipReader() {
+    if (!clip_.spareDecoder_) {
+        clip_.spareDecoder_ = std::move(vorbis_);
     }
 }
 

@@ -9,6 +9,10 @@ namespace pelvorn {
 class ClipReader {
 public:
     ClipReader(const SoundClip& clip, std::int64_t firstFrame);
+    ClipReader(const ClipReader&) = delete;
+    ClipReader& operator=(const ClipReader&) = delete;
+    /// Leaves its decoder to the clip's next reader.
+    ~ClipReader();
 
     /// Fills as much of `frames` as the clip has left, and gives that count.
     std::size_t read(std::span<StereoFrame> frames);

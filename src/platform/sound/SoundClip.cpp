@@ -16,6 +16,9 @@ namespace {
 /// Five minutes, which take about 100 MB.
 constexpr std::int64_t MAX_DECODED_FRAMES = std::int64_t{5} * 60 * MIX_RATE;
 
+/// How far a Vorbis clip is decoded when it is made.
+constexpr double PRIMED_SECONDS = 1;
+
 std::nullptr_t refuse(std::string_view name, std::string_view reason) {
     trace("sound \"{}\" cannot be played: {}", name, reason);
     return nullptr;
@@ -67,13 +70,22 @@ Sound SoundClip::fromSamples(std::string name, const PcmFormat& format, ByteView
 }
 
 Sound SoundClip::fromVorbis(std::string name, ByteView file) {
-    const auto decoder = VorbisDecoder::open(file);
+    auto decoder = VorbisDecoder::open(file);
     if (!decoder) {
         return refuse(name, "its Vorbis headers are damaged");
     }
     const PcmFormat format{.sampleRate = decoder->sampleRate()};
     std::shared_ptr<SoundClip> clip(new SoundClip(std::move(name), format, decoder->frameCount(), file));
     clip->isVorbis_ = true;
+    // Its buffers grow to fit the farthest seek and the largest packets that it has met, and they are kept. Every
+    // start of the clip reads its beginning, so they grow here, once.
+    const std::int64_t middle = decoder->frameCount() / 2;
+    decoder->seek(middle);
+    decoder->frameAt(middle);
+    decoder->rewind();
+    decoder->frameAt(std::min(decoder->frameCount(), toInt<std::int64_t>(PRIMED_SECONDS * decoder->sampleRate())) - 1);
+    decoder->rewind();
+    clip->spareDecoder_ = std::move(decoder);
     return clip;
 }
 

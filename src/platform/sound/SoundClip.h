@@ -3,6 +3,7 @@
 #include "platform/Bytes.h"
 #include "platform/sound/PcmReader.h"
 #include "platform/sound/Samples.h"
+#include "platform/sound/VorbisDecoder.h"
 
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ private:
     /// What `data_` points at, unless that is borrowed.
     Bytes copy_;
     mutable std::weak_ptr<const std::vector<StereoFrame>> decoded_;
+    /// A Vorbis clip's decoder while no reader has it. Opening one allocates a good deal, so it is opened once, with
+    /// the clip, and passed from reader to reader; only a second reader at the same time opens one of its own.
+    mutable std::unique_ptr<VorbisDecoder> spareDecoder_;
 };
 
 } // namespace pelvorn

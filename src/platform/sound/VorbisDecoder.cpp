@@ -42,7 +42,14 @@ std::int64_t VorbisDecoder::frameCount() const {
 void VorbisDecoder::seek(std::int64_t index) {
     block_.clear();
     blockStart_ = index;
+    isAtStart_ = false;
     ov_pcm_seek(vorbis_.get(), index);
+}
+
+void VorbisDecoder::rewind() {
+    if (!isAtStart_) {
+        seek(0);
+    }
 }
 
 StereoFrame VorbisDecoder::frameAt(std::int64_t index) {
@@ -57,6 +64,7 @@ StereoFrame VorbisDecoder::frameAt(std::int64_t index) {
 bool VorbisDecoder::decodeBlock() {
     float** channels = nullptr;
     int section = 0;
+    isAtStart_ = false;
     const long count = ov_read_float(vorbis_.get(), &channels, BLOCK_FRAMES, &section);
     if (count <= 0) {
         return false;

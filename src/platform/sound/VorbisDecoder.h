@@ -22,8 +22,10 @@ public:
     double sampleRate() const;
     std::int64_t frameCount() const;
 
-    /// Prepares for reading from this frame on.
+    /// Prepares for reading from this frame on. After the first, this allocates nothing.
     void seek(std::int64_t index);
+    /// Prepares for reading from the beginning, as a new decoder would. After the first, this allocates nothing.
+    void rewind();
     /// Reads go forwards, or at most one frame back. Past the end, and past damage, there is silence.
     StereoFrame frameAt(std::int64_t index);
 
@@ -41,6 +43,8 @@ private:
     std::unique_ptr<OggVorbis_File> vorbis_;
     std::vector<StereoFrame> block_;
     std::int64_t blockStart_ = 0;
+    /// Nothing has been read or sought since it was opened.
+    bool isAtStart_ = true;
 };
 
 } // namespace pelvorn

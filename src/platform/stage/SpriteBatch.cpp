@@ -2,6 +2,8 @@
 
 #include "platform/stage/PixelMath.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pelvorn {
@@ -19,6 +21,12 @@ constexpr float TEXTURE_INSET = 1.0F / 256;
 constexpr int MAX_BRIGHTENING_PASSES = 7;
 /// Opaque sprites get a draw call of their own only when they cover this share of the stage.
 constexpr float UNBLENDED_SHARE = 0.2F;
+/// Texels. How far from the edge of an opaque part a sample must lie to read only that part, for each filtering, with
+/// room for the card's rounding.
+constexpr double NEAREST_REACH = 1.0 / 16;
+constexpr double LINEAR_REACH = 0.5 + NEAREST_REACH;
+/// Uncovered pieces of a sprite beyond this many are not followed, and the sprite is drawn.
+constexpr std::size_t MOST_UNCOVERED_PIECES = 16;
 
 /// The atlas positions at a sprite's near and far edge.
 std::pair<float, float> textureSpan(int start, int length, bool mirrored) {
@@ -101,18 +109,89 @@ bool readsTheSame(const QuadRun& first, const QuadRun& second) {
     return first.atlas == second.atlas && first.filtering == second.filtering;
 }
 
+/// Along one axis of a quad, the stretch whose pixels sample only the texels from `opaqueStart` to `opaqueEnd` of the
+/// texture's `length`. Where that reaches the texture's edge it reaches the quad's, since the atlas repeats the edge
+/// around each texture.
+std::pair<float, float> opaqueSpan(float near, float far, float nearTexel, float farTexel, int start, int length,
+                                   int opaqueStart, int opaqueEnd, double reach) {
+    const double pixelsPerTexel = (static_cast<double>(far) - near) / (static_cast<double>(farTexel) - nearTexel);
+    const auto place = [&](double texel) { return near + (texel - nearTexel) * pixelsPerTexel; };
+    const bool mirrored = pixelsPerTexel < 0;
+    double low = near;
+    double high = far;
+    if (opaqueStart > 0) {
+        (mirrored ? high : low) = place(start + opaqueStart + reach);
+    }
+    if (opaqueEnd < length) {
+        (mirrored ? low : high) = place(start + opaqueEnd - reach);
+    }
+    return {static_cast<float>(std::max(low, 1.0 * near)), static_cast<float>(std::min(high, 1.0 * far))};
+}
+
 } // namespace
+
+/// Where a quad's pixels come out the same whatever lies under them; empty for a texture without an opaque part.
+SpriteBatch::Box SpriteBatch::coverOf(const Quad& quad, const Texture& texture) {
+    const PixelArea& area = texture.opaqueArea;
+    if (area.isEmpty()) {
+        return {};
+    }
+    const double reach = texture.filtering == Filtering::Linear ? LINEAR_REACH : NEAREST_REACH;
+    const auto [left, right] =
+        opaqueSpan(quad.left, quad.right, quad.u0, quad.u1, texture.x, texture.width, area.left, area.right, reach);
+    const auto [top, bottom] =
+        opaqueSpan(quad.top, quad.bottom, quad.v0, quad.v1, texture.y, texture.height, area.top, area.bottom, reach);
+    return {left, top, right, bottom};
+}
+
+/// Whether the covers together hold all of `box`. Past `MOST_UNCOVERED_PIECES` it gives up, and says no.
+bool SpriteBatch::isCovered(const Box& box, std::span<const Box> covers) {
+    std::array<Box, MOST_UNCOVERED_PIECES> pieces{box};
+    std::size_t count = 1;
+    for (const Box& cover : covers) {
+        for (std::size_t i = 0; i < count;) {
+            const Box piece = pieces[i];
+            if (!piece.overlaps(cover)) {
+                ++i;
+                continue;
+            }
+            pieces[i] = pieces[--count];
+            const float top = std::max(piece.top, cover.top);
+            const float bottom = std::min(piece.bottom, cover.bottom);
+            for (const Box& rest :
+                 {Box{piece.left, piece.top, piece.right, cover.top},
+                  Box{piece.left, cover.bottom, piece.right, piece.bottom}, Box{piece.left, top, cover.left, bottom},
+                  Box{cover.right, top, piece.right, bottom}}) {
+                if (rest.isEmpty()) {
+                    continue;
+                }
+                if (count == pieces.size()) {
+                    return false;
+                }
+                pieces[count++] = rest;
+            }
+        }
+        if (count == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 SpriteBatch::SpriteBatch() {
     quads_.reserve(USUAL_MOST_QUADS);
     runs_.reserve(USUAL_MOST_QUADS);
+    covers_.reserve(USUAL_MOST_QUADS);
+    coversAbove_.reserve(USUAL_MOST_QUADS);
+    hidden_.reserve(USUAL_MOST_QUADS);
 }
 
-void SpriteBatch::build(const DrawList& list, int stageWidth, int stageHeight) {
+void SpriteBatch::build(const DrawList& list, int stageWidth, int stageHeight, Hidden hidden) {
     const auto width = static_cast<float>(stageWidth);
     const auto height = static_cast<float>(stageHeight);
     quads_.clear();
     runs_.clear();
+    covers_.clear();
     coversStage_ = false;
     for (const DrawItem& item : list) {
         Quad quad = placeQuad(item);
@@ -126,11 +205,15 @@ void SpriteBatch::build(const DrawList& list, int stageWidth, int stageHeight) {
         if (opaque && quad.right - quad.left == width && quad.bottom - quad.top == height) {
             quads_.clear();
             runs_.clear();
+            covers_.clear();
             coversStage_ = true;
         }
         add(item, quad, opaque);
     }
     trimBackdrop(width);
+    if (hidden == Hidden::LeftOut) {
+        leaveOutHidden();
+    }
     joinRuns(UNBLENDED_SHARE * width * height);
 }
 
@@ -148,6 +231,7 @@ void SpriteBatch::add(const DrawItem& item, Quad quad, bool opaque) {
         }
         ++runs_.back().count;
         quads_.push_back(quad);
+        covers_.push_back(pass == 0 && quad.alpha == 255 ? coverOf(quad, *item.texture) : Box{});
         quad.alpha = 0;
     }
 }
@@ -162,15 +246,57 @@ void SpriteBatch::trimBackdrop(float stageWidth) {
     if (floorTop <= backdrop.top || floorBottom <= floorTop) {
         return;
     }
+    // Nothing lies under the backdrop, so it covers nothing.
     quads_.front() = stripOf(backdrop, backdrop.top, floorTop);
+    covers_.front() = {};
     if (floorBottom >= backdrop.bottom) {
         return;
     }
     quads_.insert(quads_.begin() + 1, stripOf(backdrop, floorBottom, backdrop.bottom));
+    covers_.insert(covers_.begin() + 1, Box{});
     ++runs_.front().count;
     for (QuadRun& run : std::span(runs_).subspan(1)) {
         ++run.first;
     }
+}
+
+/// Filling pixels is most of what a frame costs, and most of a world lies under its ground, its lanes and its props.
+/// A quad that opaque pixels above it hide wholly would only be painted over, so it is left out.
+void SpriteBatch::leaveOutHidden() {
+    coversAbove_.clear();
+    hidden_.assign(quads_.size(), false);
+    for (std::size_t i = quads_.size(); i-- > 0;) {
+        const Quad& quad = quads_[i];
+        hidden_[i] = isCovered({quad.left, quad.top, quad.right, quad.bottom}, coversAbove_);
+        if (!hidden_[i] && !covers_[i].isEmpty()) {
+            coversAbove_.push_back(covers_[i]);
+        }
+    }
+    std::size_t quadsKept = 0;
+    std::size_t runsKept = 0;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        QuadRun run = runs_[r];
+        const std::size_t end = run.first + run.count;
+        run.first = quadsKept;
+        run.count = 0;
+        for (std::size_t i = runs_[r].first; i < end; ++i) {
+            if (!hidden_[i]) {
+                quads_[quadsKept++] = quads_[i];
+                ++run.count;
+            }
+        }
+        if (run.count == 0) {
+            continue;
+        }
+        QuadRun* const previous = runsKept > 0 ? &runs_[runsKept - 1] : nullptr;
+        if (previous && readsTheSame(*previous, run) && previous->blended == run.blended) {
+            previous->count += run.count;
+        } else {
+            runs_[runsKept++] = run;
+        }
+    }
+    quads_.resize(quadsKept);
+    runs_.resize(runsKept);
 }
 
 void SpriteBatch::joinRuns(float leastUnblendedArea) {

@@ -33,25 +33,51 @@ struct QuadRun {
 /// A draw list turned into as few draw calls as its order allows, without the sprites that cannot be seen.
 class SpriteBatch {
 public:
+    /// Whether a sprite that the opaque parts of those above it hide wholly is drawn all the same. The picture is the
+    /// same either way; drawing them is only there to show that.
+    enum class Hidden { LeftOut, Drawn };
+
     SpriteBatch();
 
     /// Allocates only when the list is longer than any before.
-    void build(const DrawList& list, int stageWidth, int stageHeight);
+    void build(const DrawList& list, int stageWidth, int stageHeight, Hidden hidden = Hidden::LeftOut);
 
     std::span<const QuadRun> runs() const { return runs_; }
     std::span<const Quad> quadsOf(const QuadRun& run) const { return {quads_.data() + run.first, run.count}; }
     /// The first quads hide all that was there, so nothing needs clearing.
     bool coversStage() const { return coversStage_; }
 
-    bool operator==(const SpriteBatch&) const = default;
+    /// Draws the same.
+    bool operator==(const SpriteBatch& other) const {
+        return quads_ == other.quads_ && runs_ == other.runs_ && coversStage_ == other.coversStage_;
+    }
 
 private:
+    /// Stage pixels from `left` to `right` and from `top` to `bottom`.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+
+        bool isEmpty() const { return !(left < right && top < bottom); }
+        bool overlaps(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+    };
+
+    static Box coverOf(const Quad& quad, const Texture& texture);
+    static bool isCovered(const Box& box, std::span<const Box> covers);
+
     void add(const DrawItem& item, Quad quad, bool opaque);
     void trimBackdrop(float stageWidth);
+    void leaveOutHidden();
     void joinRuns(float leastUnblendedArea);
 
     std::vector<Quad> quads_;
     std::vector<QuadRun> runs_;
+    /// For each quad, where its pixels are opaque whatever lies under them; empty for most.
+    std::vector<Box> covers_;
+    /// Working space of `leaveOutHidden`.
+    std::vector<Box> coversAbove_;
+    std::vector<bool> hidden_;
     bool coversStage_ = false;
 };
 

@@ -101,6 +101,40 @@ TEST_F(Drawing, ABackdropIsNotDrawnUnderAWholeFloorOfTiles) {
     }
 }
 
+TEST_F(Drawing, WhatOpaquePixelsAboveHideWhollyIsLeftOut) {
+    const struct {
+        double x;
+        std::function<void()> cover;
+        bool leftOut;
+    } cases[] = {
+        {10, [&] { add("brown", 10, 10, 2); }, true},
+        {30, [&] { add("brown", 26, 10), add("brown", 34, 10); }, true},
+        {50, [&] { add("half", 56, 10, 4); }, true},
+        {70, [&] { add("half", 74, 10, 4); }, false},
+        {90, [&] { add("half", 96, 10, 4, Filtering::Linear); }, false},
+        {110, [&] { add("half", 116, 10, 4).scaleX = -4; }, false},
+        {130, [&] { add("half", 124, 10, 4).scaleX = -4; }, true},
+        {150, [&] { add("glass", 150, 10, 2); }, false},
+        {170, [&] { add("brown", 170, 10, 2).alpha = 0.5; }, false},
+        {190, [&] { add("brown", 190, 10, 2).setColor(0.5, 3, 1); }, true},
+    };
+    for (const auto& each : cases) {
+        clear();
+        add("flag", each.x, 10).setColor(2, 1, 1);
+        each.cover();
+        SpriteBatch everything;
+        everything.build(render(), 800, 480, SpriteBatch::Hidden::Drawn);
+        const auto quads = [](const SpriteBatch& built) {
+            std::size_t count = 0;
+            for (const QuadRun& run : built.runs()) {
+                count += run.count;
+            }
+            return count;
+        };
+        EXPECT_EQ(quads(everything) - quads(batch()), each.leftOut ? 2 : 0) << each.x;
+    }
+}
+
 TEST_F(Drawing, TheDisplayListDrawsAboveTheScene) {
     add("flag", 10, 10);
     platform().stage().adopt(box({0, 0, 20, 20}, 0x00FF00)).alpha = 0.5;

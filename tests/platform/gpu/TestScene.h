@@ -23,16 +23,22 @@ public:
         struct Halves {
             const char* name;
             Pixel left, right;
+            /// What the description says of where the texture is opaque; the glass's word is false.
+            const char* opaque = "";
         };
         constexpr Halves TEXTURES[] = {
-            {"brown", BROWN, BROWN}, {"flag", RED, BLUE}, {"half", RED, 0}, {"glass", 0x80FFFFFF, 0x80FFFFFF}};
+            {"brown", BROWN, BROWN},
+            {"flag", RED, BLUE},
+            {"half", RED, 0, "opaqueX='0' opaqueY='0' opaqueWidth='4' opaqueHeight='8'"},
+            {"glass", 0x80FFFFFF, 0x80FFFFFF, "opaqueX='0' opaqueY='0' opaqueWidth='8' opaqueHeight='8'"}};
         const auto picture = std::make_shared<PixelBuffer>(64, 16, true, 0xFF00FF00);
         std::string description = "<atlas>";
         double x = 0;
         for (const Halves& texture : TEXTURES) {
             picture->fillRect({x, 0, 6, 12}, texture.left);
             picture->fillRect({x + 6, 0, 6, 12}, texture.right);
-            description += fmt::format("<t name='{}' x='{}' y='2' width='8' height='8'/>", texture.name, x + 2);
+            description +=
+                fmt::format("<t name='{}' x='{}' y='2' width='8' height='8' {}/>", texture.name, x + 2, texture.opaque);
             x += 14;
         }
         platform().gpu().createAtlas("test", picture, description + "</atlas>");

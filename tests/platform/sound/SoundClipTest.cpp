@@ -5,6 +5,10 @@
 #include "platform/sound/TestSounds.h"
 #include "support/TestPlatform.h"
 
+#include "drive/AllocationCounter.h"
+
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 namespace pelvorn {
@@ -54,6 +58,52 @@ TEST(SoundClip, MusicFromAnOffsetIsTheSameAsMusicPlayedUpToThere) {
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), whole.begin() + 60'000));
     EXPECT_THAT(tail, testing::Contains(testing::Field(&StereoFrame::left, testing::Gt(0.01))));
     EXPECT_EQ(ClipReader(*music, music->frameCount() - 5).read(tail), 5);
+}
+
+bool sameBits(std::span<const StereoFrame> first, std::span<const StereoFrame> second) {
+    return first.size() == second.size() && std::memcmp(first.data(), second.data(), first.size_bytes()) == 0;
+}
+
+TEST(SoundClip, MusicStartedAgainIsBitForBitAsFromANewDecoderAndAllocatesNothing) {
+    constexpr std::int64_t FRAMES = 200'000;
+    constexpr std::int64_t OFFSET = 123'456;
+    const Assets assets;
+    for (const char* name : {"music_track01", "music_track02", "music_track03"}) {
+        const ByteView file = assets.bytes(name);
+        const auto readNew = [&](std::int64_t first) {
+            const auto decoder = VorbisDecoder::open(file);
+            if (first > 0) {
+                decoder->seek(first);
+            }
+            std::vector<StereoFrame> frames(FRAMES);
+            for (std::int64_t i = 0; i < FRAMES; ++i) {
+                frames[i] = decoder->frameAt(first + i);
+            }
+            return frames;
+        };
+        const std::vector<StereoFrame> fromStart = readNew(0);
+        const std::vector<StereoFrame> fromOffset = readNew(OFFSET);
+
+        std::int64_t allocations = 0;
+        Sound music;
+        {
+            const AllocationCounter counter(&allocations);
+            music = SoundClip::fromEmbedded(name, file);
+        }
+        ASSERT_GT(allocations, 0) << "what the decoder allocates is counted";
+        ASSERT_EQ(music->frameCount(), VorbisDecoder::open(file)->frameCount()) << "no resampling";
+        std::vector<StereoFrame> frames(FRAMES);
+        allocations = 0;
+        const AllocationCounter counter(&allocations);
+        for (int start = 0; start < 3; ++start) {
+            ClipReader(*music, 0).read(frames);
+            EXPECT_TRUE(sameBits(frames, fromStart)) << name;
+            ClipReader(*music, OFFSET).read(frames);
+            EXPECT_TRUE(sameBits(frames, fromOffset)) << name;
+            ClipReader(*music, 0).read(std::span(frames).first(FRAMES / 2 + start));
+        }
+        EXPECT_EQ(allocations, 0) << name;
+    }
 }
 
 } // namespace
