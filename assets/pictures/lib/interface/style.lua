@@ -40,9 +40,11 @@ local function newId()
     return "d" .. definitions
 end
 
-function S.clipped(path, elements)
+--- Draws `elements` only inside `path`; with `holed`, its inner outlines cut holes, as they do in a fill.
+function S.clipped(path, elements, holed)
     local id = newId()
-    return ('<clipPath id="%s"><path d="%s"/></clipPath>'):format(id, path)
+    local rule = holed and ' clip-rule="evenodd"' or ""
+    return ('<clipPath id="%s"><path d="%s"%s/></clipPath>'):format(id, path, rule)
         .. S.group(('clip-path="url(#%s)"'):format(id), elements)
 end
 
