@@ -96,6 +96,7 @@ for x = 0, 140, 20 do fort:stamp(snowball(13, 5), x, 61 + x // 20 % 2) end
 for _, at in ipairs {{20, 56}, {29, 56}, {38, 56}, {24, 49}, {33, 49}, {29, 42}} do
     fort:stamp(snowball(4, 4), at[1], at[2])
 end
-scene.standing("snow_fort", fort:stamp(snowman, 62, 20))
+-- The fire button stands over the fort's left wall on wide screens, so the snowman waits on the menu's card.
+scene.standing("snow_fort", fort)
 
 return {snowman = snowman}
