@@ -19,23 +19,19 @@ local function body(w, h, radius, depth, colour)
     }
 end
 
---- The arrows stand over the outer lanes, where the hero stays under them: their face is glass, a clear disc in a
---- band of the button's colour, so that the hero shows through in his own colours. The rim and the outlined
---- symbol carry the silhouette.
-local BAND, GLASS = 7, 0.14
+--- The arrows stand over the lanes, where the hero stays under them: their face is clear glass inside a dark rim
+--- and a thin white ring, which darken or lighten what lies under them but never tint it, so the hero shows in his
+--- own colours. The rim and the outlined symbol carry the silhouette.
+local GLASS, RING = 0.12, 2.5
 
-local function glass(w, h, radius, depth, colour)
-    local face = S.box(-w / 2, -h / 2, w, h, radius)
-    local whole = S.box(-w / 2, -h / 2, w, h + depth, radius)
-    local pane = S.circle(0, 0, w / 2 - BAND)
+local function glass(w, colour)
+    local rim = S.circle(0, 0, w / 2)
     return {
-        S.faded(0.22, S.line(whole, S.INK, 2 * (OUTLINE + HALO))),
-        S.faded(0.3, S.line(whole, S.INK, 2 * (OUTLINE + HALO / 2))),
-        S.line(whole, S.INK, 2 * OUTLINE),
-        S.fill(whole .. pane, darker(colour, 0.36)),
-        S.clipped(face .. pane, {S.fill(face, lighter(colour, 0.4)), S.at(0, depth / 2, S.fill(face, colour))}, true),
-        S.faded(GLASS, S.fill(pane, colour)),
-        S.line(pane, S.INK, 3),
+        S.faded(0.22, S.line(rim, S.INK, 2 * (OUTLINE + HALO))),
+        S.faded(0.3, S.line(rim, S.INK, 2 * (OUTLINE + HALO / 2))),
+        S.faded(GLASS, S.fill(rim, colour)),
+        S.line(rim, S.INK, 2 * OUTLINE),
+        S.line(S.circle(0, 0, w / 2 - OUTLINE - RING / 2), S.WHITE, RING),
     }
 end
 
@@ -72,7 +68,7 @@ for _, button in ipairs(BUTTONS) do
     local scale, shade = face / 86, darker(colour, 0.3)
     local draw, base = symbols[name], nil
     if GLASS_BUTTONS[name] then
-        base = {glass(face, face, face / 2, depth, colour), S.at(0, 0, outlined(draw, 3), scale)}
+        base = {glass(face, colour), S.at(0, 0, outlined(draw, 3), scale)}
     else
         base = {body(face, face, face / 2, depth, colour), S.at(0, 3 * scale, draw(shade, colour), scale)}
     end

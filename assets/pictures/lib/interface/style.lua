@@ -40,11 +40,9 @@ local function newId()
     return "d" .. definitions
 end
 
---- Draws `elements` only inside `path`; with `holed`, its inner outlines cut holes, as they do in a fill.
-function S.clipped(path, elements, holed)
+function S.clipped(path, elements)
     local id = newId()
-    local rule = holed and ' clip-rule="evenodd"' or ""
-    return ('<clipPath id="%s"><path d="%s"%s/></clipPath>'):format(id, path, rule)
+    return ('<clipPath id="%s"><path d="%s"/></clipPath>'):format(id, path)
         .. S.group(('clip-path="url(#%s)"'):format(id), elements)
 end
 
