@@ -77,8 +77,8 @@ placeAll(PITCH, {
     {"touchline", -429, 205}, {"touchline", -109, 205}, {"touchline", 211, 205}, {"touchline", 271, 205},
     {"halfway", -101, 205}, {"penalty_area", 259, 205}, {"goal", 399, 113}, {"corner_flag", 331, -103},
     {"skid", 41, 9}, {"skid", -191, 115}, {"daisies", -221, 3}, {"daisies", 71, 111},
-    {"photographer", 401, -71}, {"photographer", 461, 181}, {"trophy", 501, 11},
-    {"cone", 481, 127}, {"cone", 509, 147}, {"cone", 537, 121},
+    {"photographer", 401, -71}, {"photographer", 61, -73}, {"trophy", -251, -79},
+    {"cone", -301, -81}, {"cone", -207, -83},
 })
 
 place(BEFORE_LANE1, "tunnel", -423, -31)

@@ -70,7 +70,7 @@ placeAll(PLOT, {
     {"cabbages", -5, -107}, {"carrots", 377, -91}, {"red_cabbages", 487, -89}, {"watering_can", 301, -97},
     {"seedlings", -141, 13}, {"daisies", -19, 5}, {"seedlings_short", 91, 11}, {"daisies", 221, 13},
     {"daisies", -191, 115}, {"seedlings_short", -71, 119}, {"daisies", 41, 111}, {"seedlings", 171, 117},
-    {"daisies", -121, 207}, {"daisies", 251, 205}, {"barrow", 471, 19}, {"pumpkins", 505, 123},
+    {"daisies", -121, 207}, {"daisies", 251, 205}, {"barrow", 79, -95}, {"pumpkins", 141, -91},
 })
 
 place(BEFORE_LANE1, "shed", -423, -33)

@@ -70,7 +70,7 @@ placeAll(YARD, {
     {"bell_tower", 507, -103}, {"stone_lantern", -71, -95}, {"stone_lantern", 71, -95},
     {"petals", 151, -71}, {"more_petals", 61, -31}, {"petals", -171, 21}, {"more_petals", 231, 21},
     {"petals", 121, 125}, {"more_petals", -201, 185}, {"petals", 341, 211}, {"more_petals", -191, 121},
-    {"island", -41, 21}, {"island", 231, 127}, {"pond", 451, 31},
+    {"island", -41, 21}, {"island", 231, 127}, {"pond", 131, 31},
     {"island", 531, 127}, {"fireflies", -211, -75}, {"fireflies", 471, -11},
 })
 

@@ -19,6 +19,10 @@ protected:
         EXPECT_TRUE(showsSomething) << id;
     }
 
+    static int alphaAt(const Texture& texture, int x, int y) {
+        return static_cast<int>(texture.atlas->picture->pixel(texture.x + x, texture.y + y) >> 24);
+    }
+
     void expectFrames(const AnimationRecord& animation) {
         for (const std::string& id : animation.frames) {
             if (!id.empty()) {
@@ -70,6 +74,36 @@ TEST_F(BuiltAssets, EveryNameInTheGamesTablesIsBuiltAndNotEmpty) {
     }
     EXPECT_EQ(platform().gpu().atlases().size(), 28U);
     EXPECT_EQ(traced("refused"), 0);
+}
+
+TEST_F(BuiltAssets, PortraitsAndCardsShowTheirArtPixelsCrisp) {
+    finishStartUp();
+    for (const Theme& theme : themes()) {
+        for (const auto& id : {"gui_atlas_shop_hero_" + theme.name, "gui_atlas_shop_level_" + theme.name}) {
+            const Texture* texture = platform().gpu().findTexture(id);
+            ASSERT_NE(texture, nullptr) << id;
+            EXPECT_EQ(texture->filtering, Filtering::Nearest) << id;
+        }
+    }
+}
+
+// The arrows stand over the outer lanes, so the hero in them must show through their faces: the rim is solid, the
+// face between the arrow's arms nearly clear.
+TEST_F(BuiltAssets, TheArrowsFacesLetTheHeroShowThroughInsideASolidRim) {
+    finishStartUp();
+    constexpr int CENTRE_X = 48, CENTRE_Y = 45, DIAGONAL = 17, RIM = 38;
+    constexpr int CLEAR_ENOUGH = 64;
+    for (const char* id : {"gui_atlas_btn_up", "gui_atlas_btn_down"}) {
+        const Texture& button = *platform().gpu().findTexture(id);
+        ASSERT_EQ(button.width, 96) << id;
+        for (const int dx : {-DIAGONAL, DIAGONAL}) {
+            for (const int dy : {-DIAGONAL, DIAGONAL}) {
+                EXPECT_LT(alphaAt(button, CENTRE_X + dx, CENTRE_Y + dy), CLEAR_ENOUGH) << id << " " << dx << dy;
+            }
+        }
+        EXPECT_EQ(alphaAt(button, CENTRE_X, CENTRE_Y - RIM), 255) << id;
+        EXPECT_EQ(alphaAt(button, CENTRE_X - RIM, CENTRE_Y), 255) << id;
+    }
 }
 
 } // namespace pelvorn

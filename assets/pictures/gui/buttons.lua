@@ -19,6 +19,34 @@ local function body(w, h, radius, depth, colour)
     }
 end
 
+--- The arrows stand over the lanes, where the hero stays under them: their face is clear glass inside a dark rim
+--- and a thin white ring, which darken or lighten what lies under them but never tint it, so the hero shows in his
+--- own colours. The rim and the outlined symbol carry the silhouette.
+local GLASS, RING = 0.12, 2.5
+
+local function glass(w, colour)
+    local rim = S.circle(0, 0, w / 2)
+    return {
+        S.faded(0.22, S.line(rim, S.INK, 2 * (OUTLINE + HALO))),
+        S.faded(0.3, S.line(rim, S.INK, 2 * (OUTLINE + HALO / 2))),
+        S.faded(GLASS, S.fill(rim, colour)),
+        S.line(rim, S.INK, 2 * OUTLINE),
+        S.line(S.circle(0, 0, w / 2 - OUTLINE - RING / 2), S.WHITE, RING),
+    }
+end
+
+--- The symbol inside an outline of ink, which reads on any colour that the glass lets through.
+local function outlined(symbol, width)
+    local around = {}
+    for turn = 0, 7 do
+        local angle = turn * math.pi / 4
+        around[#around + 1] = S.at(width * math.cos(angle), width * math.sin(angle), symbol(S.INK, S.INK))
+    end
+    return around
+end
+
+local GLASS_BUTTONS = {up = true, down = true}
+
 -- Name, colour, the picture's size, the face's where it is to be smaller than that allows, and how far the button
 -- stands below the picture's middle.
 local BUTTONS = {
@@ -38,10 +66,15 @@ for _, button in ipairs(BUTTONS) do
     local depth = math.floor(size / 15)
     face = face or size - depth - 2 * (OUTLINE + HALO)
     local scale, shade = face / 86, darker(colour, 0.3)
+    local draw, base = symbols[name], nil
+    if GLASS_BUTTONS[name] then
+        base = {glass(face, colour), S.at(0, 0, outlined(draw, 3), scale)}
+    else
+        base = {body(face, face, face / 2, depth, colour), S.at(0, 3 * scale, draw(shade, colour), scale)}
+    end
     tile("btn_" .. name, S.drawCentred(size, size, S.at(0, (drop or 0) - depth / 2, {
-        body(face, face, face / 2, depth, colour),
-        S.at(0, 3 * scale, symbols[name](shade, colour), scale),
-        S.at(0, 0, symbols[name](S.WHITE, mix(colour, shade, 0.5)), scale),
+        base,
+        S.at(0, 0, draw(S.WHITE, mix(colour, shade, 0.5)), scale),
     })))
 end
 

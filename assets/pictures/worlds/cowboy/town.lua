@@ -47,18 +47,20 @@ local function saloon()
     for _, top in ipairs {{3, 11, 13}, {64, 11, 13}, {13, 5, 16}, {51, 5, 16}} do
         ledge(c, top[1], top[2], top[3], CREAM)
     end
-    sign(c, 40, 11, "SALOON", P.q, P.Y, 2):stamp(grid("y...y y...y y...y .yyy", P), 38, 5)
+    -- The name hangs over the doors: higher up, the menu's coin counter would cut it on some screens.
+    c:stamp(grid("y...y y...y y...y .yyy", P), 38, 5)
+    for _, x in ipairs {22, 48} do window(c, x, 14, 10, 9) end
     for i, x in ipairs {13, 35, 57} do window(c, x, 28, 11, 13, i == 3) end
     for x = 3, 76, 4 do c:rect(x, 39, 1, 7, CREAM[2]):rect(x + 1, 39, 1, 7, P.shade) end
     c:rect(2, 38, 76, 1, P.w):rect(5, 49, 70, 5, P.shade)
     ledge(c, 1, 46, 78, CREAM)
-    window(c, 10, 56, 15, 13, true)
-    window(c, 55, 56, 15, 13, true)
-    c:rect(32, 53, 16, 22, CREAM[3]):rect(33, 54, 14, 21, P.j)
-    c:stamp(SWING_DOOR, 33, 60):stamp(SWING_DOOR, 41, 60, {flipX = true})
+    window(c, 8, 59, 15, 12, true)
+    window(c, 57, 59, 15, 12, true)
+    c:rect(32, 59, 16, 16, CREAM[3]):rect(33, 60, 14, 15, P.j)
+    c:stamp(SWING_DOOR, 33, 63):stamp(SWING_DOOR, 41, 63, {flipX = true})
     house("saloon", c, function(floor)
         for _, x in ipairs {3, 27, 51, 75} do beam(c, x, 49, 2, floor - 49, CREAM) end
-        c:stamp(timber.LANTERN, 38, 49)
+        sign(c, 40, 49, "SALOON", P.q, P.Y)
     end)
 end
 
@@ -119,17 +121,19 @@ local function jail()
     local adobe = {P.w, 0xF0D0A4, 0xD4A888}
     c:roundRect(4, 9, 60, 48, 3, adobe[2]):roundRect(22, 1, 24, 14, 6, adobe[2])
     c = c:light{ramps = {[adobe[2]] = {adobe[1], adobe[3]}}, depth = 2}
-    for _, bare in ipairs {{6, 14, 9, 6}, {50, 45, 12, 8}, {54, 12, 7, 3}} do
+    for _, bare in ipairs {{6, 10, 8, 4}, {51, 48, 10, 6}, {54, 10, 7, 3}} do
         c:roundRect(bare[1], bare[2], bare[3], bare[4], 2, masonry({P.rockLight, P.rock, adobe[3]}, 6, 3))
     end
-    sign(c, 34, 13, "SHERIFF", P.Y, P.d):stamp(STAR:pad(1):outline(P.v), 29, 3)
-    c:rect(4, 30, 60, 4, P.shade):polygon({4, 24, 64, 24, 67, 31, 1, 31}, timber.shingles(OAK))
-    c:rect(27, 33, 14, 20, P.h):rect(28, 34, 12, 19, boards(PINE, 4, true)):set(38, 44, P.j)
-    c:rect(46, 35, 13, 10, P.j):rect(45, 45, 15, 1, P.w):dots({51, 39, 53, 39}, P.w)
-    for x = 48, 57, 4 do c:rect(x, 35, 1, 10, P.m) end
-    c:rect(13, 37, 9, 10, P.shade):stamp(WANTED, 12, 36)
+    c:stamp(STAR:pad(1):outline(P.v), 29, 3)
+    -- The name hangs under the porch: higher up, the menu's coin counter would cut it on wide screens.
+    c:rect(4, 22, 60, 4, P.shade):polygon({4, 16, 64, 16, 67, 23, 1, 23}, timber.shingles(OAK))
+    sign(c, 34, 26, "SHERIFF", P.Y, P.d)
+    c:rect(27, 37, 14, 16, P.h):rect(28, 38, 12, 15, boards(PINE, 4, true)):set(38, 46, P.j)
+    c:rect(46, 38, 13, 8, P.j):rect(45, 46, 15, 1, P.w):dots({51, 41, 53, 41}, P.w)
+    for x = 48, 57, 4 do c:rect(x, 38, 1, 8, P.m) end
+    c:rect(13, 39, 9, 10, P.shade):stamp(WANTED, 12, 38)
     house("jail", c, function(floor)
-        for _, x in ipairs {3, 62} do beam(c, x, 31, 3, floor - 31, PINE) end
+        for _, x in ipairs {3, 62} do beam(c, x, 23, 3, floor - 23, PINE) end
     end)
 end
 

@@ -3,7 +3,6 @@
 local scene = require "world.scene"
 local P = require "palette"
 local defender = require "defender"
-local player = require "player"
 
 local WIDTH, HEIGHT = 164, 68
 local VIOLET, WHITE, GOLD = {P.V, P.v, P.u}, {P.w, 0xECF0FA, P.g}, {P.Y, P.y, P.o}
@@ -56,33 +55,6 @@ for _, x in ipairs {34, 136} do
 end
 cover("bus", bus)
 
-local COACH = grid([[
-    .....kkkkkkk
-    ....kggwwwggkk
-    ...kgwwgggggggk
-    ...kggsSSSSSSk
-    ...kgsskkSSkkk
-    ...kstswkSSkwk
-    ...kstsssSRRsk
-    ....kssggggggk
-    ....ktsgkkkgk..kk
-    ...kkkttqqqtk.kSsk
-    ..kNNnkkkkkkk.kssk
-    .kNNnnwyywnnnkNnk
-    .kNnnnwyywnnnNnnk
-    kNnknnnyonnnnnnk
-    kNnknnnyonnnkkk
-    kNnknnnnnnnnk
-    kSsknnnynnnnk
-    ksskNnnnnnnnk
-    .kkkkkkkkkkkk
-    ...keeekeeek
-    ...keeekeeek
-    ...keeekeeek
-    ...khhhhkhhhhk
-    ...kkkkkkkkkkk
-]], P)
-
 local dugout = part("M1 20H162V64H1Z", {P.N, P.n, P.n}, 1)
 for x = 2, 150, 23 do dugout:rect(x, 22, 21, 20, 0x3C5498):line(x + 14, 24, x + 4, 38, P.N, 2) end
 for x = 5, 110, 15 do
@@ -91,7 +63,7 @@ for x = 5, 110, 15 do
 end
 dugout:rect(1, 62, 161, 3, P.e):rect(1, 62, 161, 1, P.g)
 
-dugout:stamp(COACH, 141, 40):stamp(player.BALL, 128, 54):stamp(player.BALL:turn(1), 92, 44)
+-- The fire button stands over the bench at every width, so nobody sits there and no ball lies about.
 for _, x in ipairs {1, 80, 160} do dugout:stamp(part(("M%d 20h3V65h-3Z"):format(x), WHITE, 1)) end
 local roof = part("M1 21V12Q1 5 8 5H156Q163 5 163 12V21Z", {P.A, P.a, P.d}, 3)
 for x = 11, 150, 23 do roof:rect(x, 5, 2, 16, P.w):line(x + 12, 8, x + 7, 14, P.A, 2) end

@@ -89,13 +89,13 @@ end
 local fort = canvas(168, 74)
 wall(fort, 0, 8, 68, 4)
 wall(fort, 106, 4, 68, 7)
-fort:roundRect(126, 22, 17, 18, 7, P.d):roundRect(128, 24, 13, 16, 6, P.n)
-fort:stamp(grid("...rrr ..rRrrq .wwwwwWW .SkSSksS .SSSSsss ..SqqSs .bBbbbbd", P), 130, 33)
 fort:behind(function(c) c:rect(107, 12, 55, 56, P.W) end)
 for x = 0, 140, 20 do fort:stamp(snowball(13, 5), x, 61 + x // 20 % 2) end
 for _, at in ipairs {{20, 56}, {29, 56}, {38, 56}, {24, 49}, {33, 49}, {29, 42}} do
     fort:stamp(snowball(4, 4), at[1], at[2])
 end
-scene.standing("snow_fort", fort:stamp(snowman, 62, 20))
+-- The fire button stands over the fort's walls at every width, so they are plain;
+-- the snowman waits on the menu's card.
+scene.standing("snow_fort", fort)
 
 return {snowman = snowman}

@@ -64,8 +64,8 @@ lorry("bus", function(image)
             c:rect(x, 20, 17, 13, P.k):rect(x, 33, 17, 1, P.c)
             if i % 3 == 1 then
                 c:line(x, 22, x + 16, 26, P.u, 3):line(x, 31, x + 16, 29, P.U, 2)
-            else
-                c:stamp(grid("LL....LL .LLl.lLL", P), x + 4, 24 + i % 2 * 2)
+            else -- Plain dark glass: the fire button stands over these windows at every width.
+                c:line(x + 2, 31, x + 6, 22, P.n, 2)
             end
         end
         c:rect(149, 38, 4, 5, P.R)

@@ -78,15 +78,11 @@ local function compost()
     end
     c:stamp(produce.pot, 112, 72):stamp(produce.pot, 112, 68):stamp(produce.pot, 124, 72)
     c:stamp(produce.carrot:crop(0, 0, 7, 5), 125, 67)
-    -- Spare drains, stacked end on. Somebody lives in one of them.
-    for row = 0, 2 do
-        for x = 92 - row % 2 * 10, -8, -20 do
-            local y = 68 - row * 17
-            scene.ball(c:circle(x, y, 11, P.k), x, y, 10, 10, P.CLAY)
-            c:circle(x, y, 7, P.b):circle(x - 0.5, y - 1, 6, P.k)
-        end
-    end
-    return c:dots({79, 50, 79, 51, 83, 50, 83, 51}, P.Y)
+    -- A long heap of finished compost, plain enough that the fire button reads over it on wide screens.
+    panel(c, "M-12 78V46Q10 34 40 36Q72 38 104 30V78Z", {P.soilLight, P.soil, P.v}, 3, function(heap)
+        heap:dots({14, 42, 15, 42, 46, 40, 47, 40, 80, 37, 81, 38}, P.soilLight)
+    end)
+    return c
 end
 
 add("shed", shed())

@@ -111,9 +111,10 @@ local function rockery()
         :outline(P.k))
     scene.arrange(c, {
         {garden.rock(36, 28), 18, 68}, {garden.rock(24, 16), 44, 69}, {garden.rock(34, 32), 98, 67},
-        {garden.STONE_LANTERN, 68, 68}, {garden.rock(22, 15), 116, 69}, {FOX, 152, 69},
+        {garden.rock(20, 12), 68, 69}, {garden.rock(22, 15), 116, 69}, {FOX, 152, 69},
     })
-    add("rockery", carpentry.glow(c, 68.5, 55, 13))
+    -- No lantern here: the fire button stands over the rockery at every width, and its glow read as part of it.
+    add("rockery", c)
 end
 
 shrine()

@@ -40,6 +40,9 @@ void WorldCards::addCard(SceneNode& parent, const std::string& title) {
     menu_worlds_screen_sprites.push_back(scene_.createSprite("gui_atlas_shop_level_" + title, 0, 0, card, SHOWN));
     menu_worlds_hero_sprites.push_back(scene_.createSprite("", 0, menu_worlds_hero_y, &parent, SHOWN));
     menu_worlds_hero_sprites.back()->setTexture(findPortrait(title));
+    // Portraits and cards are pixel art: every page that shows them keeps their art pixels square.
+    menu_worlds_screen_sprites.back()->setFiltering(Filtering::Nearest);
+    menu_worlds_hero_sprites.back()->setFiltering(Filtering::Nearest);
     menu_worlds_lock_sprites.push_back(scene_.createSprite("gui_atlas_lock_on", 0, PADLOCK_Y, &parent));
     menu_worlds_cost_arr.push_back(worlds_.worldCost(title));
 }
