@@ -157,6 +157,15 @@ PeakMemory measurePeakMemory(int frames) {
     return {peakMegabytesOf(play), peakMegabytesOf([frames] { drawAtlasesPlainly(frames); })};
 }
 
+/// As a player does: an ad left open would stand on the stage through all later restarts, and be counted as growth.
+void closeAnAd(Driver& driver) {
+    Input& input = driver.platform().stage().input();
+    input.pressFinger(0, 1, 1);
+    driver.step();
+    input.releaseFinger(0);
+    driver.step();
+}
+
 std::int64_t measureGrowth(int restarts) {
     constexpr int SETTLING_RESTARTS = 10;
     BotRun run;
@@ -169,6 +178,7 @@ std::int64_t measureGrowth(int restarts) {
             logic.levelStartWaiting = START_TOUCHED;
             // Long enough to lose the run, save, and see the level-failed page.
             driver.step(std::int64_t{4} * Platform::FRAME_RATE);
+            closeAnAd(driver);
             heapInUse(driver);
         }
         return heapInUse(driver);

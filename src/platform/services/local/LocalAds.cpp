@@ -18,7 +18,15 @@ void LocalAds::load() {
 
 void LocalAds::show() {
     if (std::exchange(loaded_, false)) {
-        card_.emplace(stage_, phrases_, [this] { report(response::ON_INTERSTITIAL_CLOSED); });
+        // The card is let go with the report, a frame after its own tap, so that nothing of it stays while no ad shows.
+        card_.emplace(stage_, phrases_, [this, shown = ++lastShow_] {
+            answers_.report([this, shown] {
+                if (shown == lastShow_) {
+                    card_.reset();
+                }
+                onEvent_.emit({std::string(response::ON_INTERSTITIAL_CLOSED)});
+            });
+        });
         report(response::ON_INTERSTITIAL_OPEN);
     }
 }

@@ -25,6 +25,7 @@ private:
     Signal<const AdEvent&>& onEvent_;
     std::string adUnit_;
     int lastRequest_ = 0;
+    int lastShow_ = 0;
     bool loaded_ = false;
     std::optional<AdCard> card_;
 };

@@ -14,10 +14,7 @@ constexpr const char* FALLBACK = "en";
 } // namespace
 
 void Phrasebook::setLanguage(std::string code) {
-    if (code != language_) {
-        language_ = std::move(code);
-        pictures_.clear();
-    }
+    language_ = std::move(code);
 }
 
 bool Phrasebook::rightToLeft() const {
@@ -25,14 +22,8 @@ bool Phrasebook::rightToLeft() const {
 }
 
 std::shared_ptr<const PixelBuffer> Phrasebook::lettered(const std::string& key) const {
-    if (const auto known = pictures_.find(key); known != pictures_.end()) {
-        return known->second;
-    }
     std::shared_ptr<const PixelBuffer> picture = assets_.picture(fmt::format("service_{}_{}", language_, key));
-    if (!picture) {
-        picture = assets_.picture(fmt::format("service_{}_{}", FALLBACK, key));
-    }
-    return pictures_.emplace(key, std::move(picture)).first->second;
+    return picture ? picture : assets_.picture(fmt::format("service_{}_{}", FALLBACK, key));
 }
 
 } // namespace pelvorn

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -23,13 +22,12 @@ public:
     const std::string& language() const { return language_; }
     /// Lines of the language run from the right.
     bool rightToLeft() const;
-    /// Null when there is no such word.
+    /// Null when there is no such word. Decoded anew each time, so that no screen's words outlive it.
     std::shared_ptr<const PixelBuffer> lettered(const std::string& key) const;
 
 private:
     const Assets& assets_;
     std::string language_ = "en";
-    mutable std::map<std::string, std::shared_ptr<const PixelBuffer>, std::less<>> pictures_;
 };
 
 } // namespace pelvorn
