@@ -10,7 +10,7 @@ local function netting(x, y)
 end
 local goal = canvas(56, 100):polygon({3, 3, 24, 6, 32, 40, 53, 96, 21, 96, 3, 40}, netting)
 goal:lines({3, 3, 24, 6, 32, 40, 53, 96, 21, 96}, P.g):lines({21, 59, 44, 62, 53, 96}, P.w):line(24, 6, 44, 62, P.w)
-goal:stamp(player.BALL, 33, 82)
+goal:stamp(player.BALL, 25, 64) -- in the middle of the net, clear of the lane arrows on wide screens
 scene.standing("goal", goal:stamp(scene.inked(56, 100, function(c)
     return c:lines({3, 40, 3, 3, 21, 59, 21, 96}, P.w, 3):light{ramps = {[P.w] = {P.w, P.g}}}
 end, P.n)))

@@ -54,7 +54,8 @@ local COFFEE = grid([[
 
 local function diner()
     local c = scene.inked(104, 54, function(d)
-        d:rect(22, 14, 2, 8, P.e):rect(78, 14, 2, 8, P.e):roundRect(17, 3, 68, 15, 3, P.gloom)
+        -- Only vents stand on the roof, which the kill counter covers: the diner's name hangs low on its front.
+        for _, x in ipairs {24, 70} do ledge(d:rect(x, 12, 6, 9, P.gloom), x - 1, 10, 8, 2, P.CHROME) end
         d:roundRect(1, 20, 102, 20, 8, P.CHROME[3]):rect(8, 20, 88, 1, P.CHROME[1]):rect(3, 23, 98, 1, P.CHROME[2])
         d:rect(1, 28, 102, 14, P.CHROME[2])
         for x = 5, 85, 16 do
@@ -65,9 +66,9 @@ local function diner()
         d:rect(1, 48, 102, 5, function(x, y) return (x // 2 + y // 2) % 2 == 0 and P.CHROME[2] or P.x end)
         door(d:rect(51, 28, 17, 25, P.CHROME[2]), 54, 31, 11, 22)
     end, P.k)
-    neon(c, facade.tubeLetters("DINER"), 43, 10, P.mint)
     neon(c, canvas(98, 1):fill(P.w), 52, 26, P.mint)
-    return neon(c, COFFEE, 75, 10, P.amber)
+    neon(c, lettering("DINER", P.w), 26, 44, P.mint)
+    return neon(c, COFFEE, 85, 44, P.amber)
 end
 
 local SAXOPHONE = grid([[

@@ -103,12 +103,13 @@ local function rockery()
     for _, clump in ipairs {{122, 42, 14}, {152, 40, 13}, {152, 54, 13}} do hedge[#hedge + 1] = clump end
     c:rect(0, 42, 120, 22, P.d):stamp(garden.foliage(WIDTH, 70, hedge, P.LEAVES):outline(P.k))
     c:stamp(scene.inked(WIDTH, 70, function(wood)
-        wood:lines({130, 63, 132, 52, 128, 43, 133, 32}, P.h, 5):lines({129, 44, 121, 37, 117, 26}, P.h, 2)
-        return wood:lines({131, 40, 144, 36, 152, 26}, P.h, 2):light{ramps = {[P.h] = {P.H, P.j}}}
+        wood:lines({130, 63, 132, 52, 129, 40, 132, 30}, P.h, 5):lines({130, 33, 121, 28, 117, 20}, P.h, 2)
+        return wood:lines({131, 31, 144, 28, 152, 20}, P.h, 2):light{ramps = {[P.h] = {P.H, P.j}}}
     end, P.k))
-    -- A maple, whose leaves stay calm under the fire button where blossom would not.
-    c:stamp(garden.foliage(WIDTH, 70, {{136, 15, 14}, {117, 20, 13}, {153, 20, 12}, {135, 25, 12}}, P.LEAVES)
-        :outline(P.k))
+    -- A maple, whose leaves stay calm under the fire button where blossom would not. They hang low enough to hide
+    -- where the trunk forks, which would read as a letter in the button.
+    local crown = {{136, 15, 14}, {117, 20, 13}, {153, 20, 12}, {135, 25, 12}, {121, 33, 10}, {145, 33, 10}}
+    c:stamp(garden.foliage(WIDTH, 70, crown, P.LEAVES):outline(P.k))
     scene.arrange(c, {
         {garden.rock(36, 28), 18, 68}, {garden.rock(24, 16), 44, 69}, {garden.rock(34, 32), 98, 67},
         {garden.rock(20, 12), 68, 69}, {garden.rock(22, 15), 116, 69}, {FOX, 152, 69},

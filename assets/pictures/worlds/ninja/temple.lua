@@ -44,7 +44,8 @@ local function gate()
             g:rect(x, y, 1, 3, P.SLATE[3]):set(x, y, P.SLATE[1])
             if x > 3 and x < 64 then g:rect(x, y + 3, 1, 3, P.LACQUER[2]):set(x, y + 3, P.LACQUER[1]) end
         end
-        g:rect(30, 9, 8, 9, P.j):frame(30, 9, 8, 9, P.y):dots({33, 11, 34, 12, 32, 13, 33, 13, 35, 13, 34, 15}, P.Y)
+        -- A plain strut joins the beams: the kill counter stands over the middle of the gate, so it bears no plaque.
+        beam(g, 32, 9, 4, 7, P.LACQUER)
     end, P.k)
     return carpentry.rope(c, 18, 49, 20)
 end

@@ -97,7 +97,8 @@ local function diner()
         c:roundRect(19, 24, 38, 10, 4, P.g):rect(22, 24, 32, 1, P.w):rect(21, 31, 34, 2, P.d)
         for x = 23, 51, 5 do c:rect(x, 26, 4, 4, P.y):rect(x, 26, 4, 1, P.Y) end
         c:rect(29, 28, 2, 2, P.o):rect(44, 28, 2, 2, P.o)
-        c:roundRect(25, 2, 27, 11, 2, P.R):rect(26, 3, 25, 9, P.n):stamp(lettering("DINER", P.Y), 29, 5)
+        -- It drifts right under the HUD, so it has no sign board: a beacon on its mast calls the hungry in.
+        c:rect(37, 5, 2, 3, P.m):roundRect(35, 2, 6, 4, 1, P.r):rect(36, 2, 2, 1, P.O)
     end, P.k)
 end
 
