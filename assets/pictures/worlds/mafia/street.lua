@@ -33,10 +33,11 @@ local function hotel()
         door(door(h, 25, 84, 9, 19), 35, 84, 9, 19)
         facade.awning(h, 21, 78, 28, P.GREEN)
         fireEscape(fireEscape(h, 6, 25), 6, 45)
-        h:rect(66, 32, 4, 1, P.e):rect(66, 66, 4, 1, P.e)
-        h:roundRect(69, 27, 12, 45, 2, P.gloom):rect(14, 2, 7, 6, P.BRICK[3])
+        -- The sign hangs low on the corner: higher up, the heat bar would hide its first letters on wide screens.
+        h:rect(66, 52, 4, 1, P.e):rect(66, 82, 4, 1, P.e)
+        h:roundRect(69, 47, 12, 41, 2, P.gloom):rect(14, 2, 7, 6, P.BRICK[3])
     end, P.k)
-    for i, letter in ipairs {"H", "O", "T", "E", "L"} do neon(c, lettering(letter, P.w), 75, 25 + i * 8, P.r) end
+    for i, letter in ipairs {"H", "O", "T", "E", "L"} do neon(c, lettering(letter, P.w), 75, 46 + i * 7, P.r) end
     return c
 end
 
