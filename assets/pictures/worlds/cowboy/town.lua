@@ -142,13 +142,14 @@ local function bank()
     c:rect(4, 14, 62, 53, masonry({P.rockLight, P.rock, P.rockShade}, 8, 4))
     c:polygon({12, 13, 35, 1, 58, 13}, CREAM[1]):polygon({20, 12, 35, 4, 50, 12}, CREAM[3])
     ledge(c, 2, 13, 66, CREAM):circle(35, 9, 3, P.o):circle(35, 9, 2, P.y)
-    sign(c, 35, 19, "BANK", P.y, P.f, 2)
-    ledge(c, 3, 36, 64, CREAM)
+    -- The name hangs low on the front, clear of the coin counter above it on wide screens.
+    sign(c, 35, 22, "BANK", P.y, P.f, 2)
+    ledge(c, 3, 38, 64, CREAM)
     window(c, 11, 44, 11, 16)
     window(c, 48, 44, 11, 16)
     c:roundRect(27, 42, 16, 33, 7, CREAM[2]):roundRect(29, 44, 12, 30, 6, P.f):rect(35, 44, 1, 23, P.j)
     c:dots({33, 57, 37, 57}, P.y):rect(0, 67, 70, 9, CLEAR)
-    for _, x in ipairs {4, 62} do beam(c, x, 39, 4, 28, CREAM) end
+    for _, x in ipairs {4, 62} do beam(c, x, 41, 4, 26, CREAM) end
     house("bank", c)
 end
 

@@ -30,14 +30,17 @@ local function drum(image, x, y)
 end
 add("drums", drum(drum(drum(canvas(40, 36):ellipse(22, 33, 17, 3, P.l), 4, 17), 17, 18), 10, 2))
 
--- The board stands low on its legs, so that its words pass under the coin counter rather than behind it.
+-- An old poster of the seaside, its words long since peeled away: the board scrolls under every counter
+-- and button along the top of the screen, so it carries nothing that could be read there.
 local billboard = canvas(74, 58)
 for _, x in ipairs {14, 56} do parts.tube(billboard, {x, 44, x, 54}, P.v, 3) end
 parts.tube(billboard, {14, 54, 56, 48}, P.v, 1)
 panel(billboard, "M2 21H71V36L66 39L68 44L60 50H2Z", {P.w, P.g, P.m}, 1, function(c)
-    c:rect(4, 23, 65, 25, P.c):rect(4, 41, 65, 7, P.d):circle(61, 31, 5, P.y)
-    c:stamp(lettering("SEE SUNNY", P.w), 7, 25):stamp(lettering("BAY", P.Y):enlarge(2), 7, 33)
-    c:stamp(parts.SKULL, 39, 35)
+    c:rect(4, 23, 65, 25, P.c):rect(4, 33, 65, 8, P.d):rect(4, 41, 65, 7, P.y):rect(4, 41, 65, 1, P.Y)
+    for _, wave in ipairs {{8, 35}, {27, 34}, {47, 36}, {15, 38}, {38, 39}, {57, 38}} do
+        c:rect(wave[1], wave[2], 6, 1, P.C)
+    end
+    c:polygon({4, 23, 18, 23, 12, 27, 4, 30}, P.g):lines({4, 30, 12, 27, 18, 23}, P.m)
     parts.stains(c, 18, 6)
 end)
 add("billboard", billboard:stamp(CROW, 50, 14))
