@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "bench/BotRun.h"
+#include "bench/HeapInUse.h"
 #include "bench/PlainLoop.h"
 #include "game/components/logic/LogicComponent.h"
 #include "platform/Assets.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <ctime>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,11 +84,11 @@ void drawAtlasesPlainly(int frames) {
     }
 }
 
-std::int64_t heapInUse(Driver& driver) {
+/// The heap without the driver's reports, which pile up until they are taken.
+std::int64_t heapWithoutReports(Driver& driver) {
     driver.takeLog();
     driver.takeSounds();
-    const auto heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    return heapInUse();
 }
 
 } // namespace
@@ -179,9 +179,9 @@ std::int64_t measureGrowth(int restarts) {
             // Long enough to lose the run, save, and see the level-failed page.
             driver.step(std::int64_t{4} * Platform::FRAME_RATE);
             closeAnAd(driver);
-            heapInUse(driver);
+            heapWithoutReports(driver);
         }
-        return heapInUse(driver);
+        return heapWithoutReports(driver);
     };
     const auto settled = heapAfter(SETTLING_RESTARTS);
     return heapAfter(restarts - SETTLING_RESTARTS) - settled;
