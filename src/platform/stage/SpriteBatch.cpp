@@ -25,6 +25,8 @@ constexpr float UNBLENDED_SHARE = 0.2F;
 /// room for the card's rounding.
 constexpr double NEAREST_REACH = 1.0 / 16;
 constexpr double LINEAR_REACH = 0.5 + NEAREST_REACH;
+/// How far a sum of areas may fall short of the area that they make up, for rounding.
+constexpr double AREA_ROUNDING = 1e-5;
 /// Uncovered pieces of a sprite beyond this many are not followed, and the sprite is drawn.
 constexpr std::size_t MOST_UNCOVERED_PIECES = 16;
 
@@ -146,6 +148,14 @@ SpriteBatch::Box SpriteBatch::coverOf(const Quad& quad, const Texture& texture) 
 
 /// Whether the covers together hold all of `box`. Past `MOST_UNCOVERED_PIECES` it gives up, and says no.
 bool SpriteBatch::isCovered(const Box& box, std::span<const Box> covers) {
+    // Most quads lie mostly in the open, and their covers together are smaller than they are.
+    double coveredArea = 0;
+    for (const Box& cover : covers) {
+        coveredArea += boxArea(box.overlapWith(cover));
+    }
+    if (coveredArea < boxArea(box) * (1 - AREA_ROUNDING)) {
+        return false;
+    }
     std::array<Box, MOST_UNCOVERED_PIECES> pieces{box};
     std::size_t count = 1;
     for (const Box& cover : covers) {

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/DrawList.h"
 
+#include <algorithm>
 #include <span>
 
 namespace pelvorn {
@@ -61,9 +62,18 @@ private:
         bool overlaps(const Box& other) const {
             return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
         }
+        /// Empty where they do not overlap.
+        Box overlapWith(const Box& other) const {
+            return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                    std::min(bottom, other.bottom)};
+        }
     };
 
     static Box coverOf(const Quad& quad, const Texture& texture);
+    /// Zero for an empty box.
+    static double boxArea(const Box& box) {
+        return box.isEmpty() ? 0 : (1.0 * box.right - box.left) * (1.0 * box.bottom - box.top);
+    }
     static bool isCovered(const Box& box, std::span<const Box> covers);
 
     void add(const DrawItem& item, Quad quad, bool opaque);
