@@ -151,9 +151,9 @@ bool SpriteBatch::isCovered(const Box& box, std::span<const Box> covers) {
     // Most quads lie mostly in the open, and their covers together are smaller than they are.
     double coveredArea = 0;
     for (const Box& cover : covers) {
-        coveredArea += boxArea(box.overlapWith(cover));
+        coveredArea += box.overlapWith(cover).area();
     }
-    if (coveredArea < boxArea(box) * (1 - AREA_ROUNDING)) {
+    if (coveredArea < box.area() * (1 - AREA_ROUNDING)) {
         return false;
     }
     std::array<Box, MOST_UNCOVERED_PIECES> pieces{box};

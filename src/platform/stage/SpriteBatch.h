@@ -59,6 +59,8 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0;
 
         bool isEmpty() const { return !(left < right && top < bottom); }
+        /// Zero for an empty box.
+        double area() const { return isEmpty() ? 0 : (1.0 * right - left) * (1.0 * bottom - top); }
         bool overlaps(const Box& other) const {
             return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
         }
@@ -70,10 +72,6 @@ private:
     };
 
     static Box coverOf(const Quad& quad, const Texture& texture);
-    /// Zero for an empty box.
-    static double boxArea(const Box& box) {
-        return box.isEmpty() ? 0 : (1.0 * box.right - box.left) * (1.0 * box.bottom - box.top);
-    }
     static bool isCovered(const Box& box, std::span<const Box> covers);
 
     void add(const DrawItem& item, Quad quad, bool opaque);
