@@ -64,8 +64,21 @@ public:
     void playOn() { steps_[2]({}); }
     void fail() { steps_[3]({}); }
 
-    /// Tells how many sprites were left out.
-    std::size_t expectTheSamePicture(const std::string& what) {
+    /// What the window left out of one frame.
+    struct LeftOut {
+        std::size_t hiddenSprites = 0;
+        int framesFromKeptPicture = 0;
+        int picturesTaken = 0;
+
+        LeftOut& operator+=(const LeftOut& other) {
+            hiddenSprites += other.hiddenSprites;
+            framesFromKeptPicture += other.framesFromKeptPicture;
+            picturesTaken += other.picturesTaken;
+            return *this;
+        }
+    };
+
+    LeftOut expectTheSamePicture(const std::string& what) {
         Window& window = *driver_.window();
         window.drawHiddenSprites(true);
         const PixelBuffer everything = window.capture(driver_.platform());
@@ -78,8 +91,10 @@ public:
             ADD_FAILURE() << what << ": pixel " << at % visible.width() << ", " << at / visible.width() << " is "
                           << std::hex << *seen << " instead of " << *expected;
         }
-        return quadCount(driver_.platform(), SpriteBatch::Hidden::Drawn) -
-               quadCount(driver_.platform(), SpriteBatch::Hidden::LeftOut);
+        const Window::Report report = window.lastFrame();
+        return {quadCount(driver_.platform(), SpriteBatch::Hidden::Drawn) -
+                    quadCount(driver_.platform(), SpriteBatch::Hidden::LeftOut),
+                report.showedKeptPicture ? 1 : 0, report.tookPicture ? 1 : 0};
     }
 
 private:
@@ -95,12 +110,14 @@ private:
     std::array<Function, 4> steps_;
 };
 
-TEST(Capture, LeavingOutHiddenSpritesChangesNoPixelOfAnyPage) {
+/// The frames come in pairs, each drawn with all sprites and then as the window draws it, so that the window sees
+/// the same frames as in play: those that take the picture of what stands still, and those that show it.
+TEST(Capture, WhatTheWindowLeavesOutChangesNoPixelOfAnyPage) {
     const VirtualScreen screen(1920, 1080);
     for (const auto& [width, height] : {std::pair(800, 480), {1920, 1080}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         TwoWayWindow window(width, height);
-        std::size_t leftOut = 0;
+        TwoWayWindow::LeftOut leftOut;
         const auto compare = [&](const std::string& what, const std::function<void()>& next) {
             for (int frame = 0; frame < FRAMES_COMPARED; ++frame) {
                 next();
@@ -115,7 +132,9 @@ TEST(Capture, LeavingOutHiddenSpritesChangesNoPixelOfAnyPage) {
         }
         window.fail();
         compare("level failed", [] {});
-        EXPECT_GT(leftOut, 0) << size;
+        EXPECT_GT(leftOut.hiddenSprites, 0) << size;
+        EXPECT_GT(leftOut.framesFromKeptPicture, 0) << size;
+        EXPECT_GT(leftOut.picturesTaken, 0) << size;
     }
 }
 

@@ -120,14 +120,17 @@ WindowCost measureWindow(int width, int height, int frames) {
     BotRun run(windowed(width, height));
     PlainLoop plain(*run.driver().window()->renderer());
     std::vector<double> game, reference;
+    int mostDrawCalls = 0;
     for (const Theme& theme : themes()) {
         run.warmUp(theme.name);
         for (int frame = 0; frame < frames; ++frame) {
-            game.push_back(run.playFrame().frameMicros / 1000);
+            const FrameStats stats = run.playFrame();
+            game.push_back(stats.frameMicros / 1000);
+            mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
             reference.push_back(millisOf([&] { plain.draw(platform().gpu().drawList()); }));
         }
     }
-    return {median(game), median(reference)};
+    return {median(game), median(reference), mostDrawCalls};
 }
 
 FirstLoads measureFirstLoads() {

@@ -20,6 +20,8 @@ PlayCost measurePlay(int frames);
 struct WindowCost {
     double gameMillis = 0;
     double plainMillis = 0;
+    /// The window's own, which keeps pictures of what stands still.
+    int mostDrawCalls = 0;
 };
 WindowCost measureWindow(int width, int height, int frames);
 

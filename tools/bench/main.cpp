@@ -33,8 +33,10 @@ void printTable(const Effort& effort) {
     printRow("figure", "measured", "goal", "");
     const auto [gameMemory, plainMemory] = measurePeakMemory(effort.windowFrames);
 
+    int mostDrawCalls = 0;
     for (const auto& [width, height] : {std::pair(800, 480), {1920, 1080}}) {
-        const auto [game, plain] = measureWindow(width, height, effort.windowFrames);
+        const auto [game, plain, drawCalls] = measureWindow(width, height, effort.windowFrames);
+        mostDrawCalls = std::max(mostDrawCalls, drawCalls);
         report(fmt::format("frame against a plain loop, {}x{}", width, height),
                fmt::format("{:.2f} ({:.2f} ms, {:.2f} ms)", game / plain, game, plain),
                fmt::format("at most {}", MOST_FRAME_SHARE), game <= MOST_FRAME_SHARE * plain);
@@ -46,7 +48,8 @@ void printTable(const Effort& effort) {
     report("heap allocations in steady play",
            fmt::format("{} in {} frames, {} new tracks", play.allocations, play.frames, play.musicChanges), "0",
            play.allocations == 0);
-    report("draw calls per frame, most", fmt::format("{}", play.mostDrawCalls), "at most 8", play.mostDrawCalls <= 8);
+    mostDrawCalls = std::max(mostDrawCalls, play.mostDrawCalls);
+    report("draw calls per frame, most", fmt::format("{}", mostDrawCalls), "at most 8", mostDrawCalls <= 8);
 
     const auto [world, language] = measureFirstLoads();
     report("first load of a world, slowest", fmt::format("{:.1f} ms", world), "under 16.7 ms", world < FRAME_MILLIS);

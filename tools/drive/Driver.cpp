@@ -88,7 +88,9 @@ void Driver::runFrame() {
 
 FrameStats Driver::stats() {
     const Stage& stage = platform().stage();
-    stats_.drawCalls = countDrawCalls(platform().gpu().drawList(), stage.stageWidth(), stage.stageHeight());
+    stats_.drawCalls = window_ && presenting_
+                           ? window_->lastFrame().drawCalls
+                           : countDrawCalls(platform().gpu().drawList(), stage.stageWidth(), stage.stageHeight());
     return stats_;
 }
 

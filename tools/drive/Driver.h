@@ -27,6 +27,7 @@ struct FrameStats {
     double frameMicros = 0;
     /// On the heap, in the update and the mix.
     std::int64_t allocations = 0;
+    /// The window's, when it drew the frame; otherwise those that a window would make without a kept picture.
     int drawCalls = 0;
 };
 

@@ -2,7 +2,10 @@
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/stage/PixelMath.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace pelvorn {
@@ -20,17 +23,40 @@ public:
     explicit CardRenderer(SDL_Renderer& renderer) : renderer_(renderer) {
         constexpr std::size_t USUAL_MOST_VERTICES = 4096;
         vertices_.reserve(USUAL_MOST_VERTICES);
+        // Taking the picture needs the card's own copy, which only this renderer of SDL's lets us reach.
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(&renderer_, &info) == 0 && std::string_view(info.name) == "opengl") {
+            copyIntoTexture_ = reinterpret_cast<CopyIntoTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+        }
     }
 
-    void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox) override {
+    void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox,
+              const KeptPicture& kept) override {
         std::erase_if(atlases_, [](const UploadedAtlas& atlas) { return atlas.picture.expired(); });
-        // Also under a covering sprite: a card need not load what a cleared frame held.
-        clearToBlack(renderer_);
+        // Also under a sprite that covers the stage: a card need not load what a cleared frame held. Only a frame that
+        // begins with the kept picture goes without, since that copy covers the window, bars and all.
+        const bool startsWithPicture =
+            !kept.back && picture_ && !scene.runs().empty() && scene.runs().front().atlas == kept.standIn;
+        if (!startsWithPicture) {
+            clearToBlack(renderer_);
+        }
+        if (kept.back) {
+            for (const QuadRun& run : kept.back->runs()) {
+                drawRun(run, kept.back->quadsOf(run), letterbox.toWindow());
+            }
+            takePicture();
+        }
         for (const QuadRun& run : scene.runs()) {
-            drawRun(run, scene.quadsOf(run), letterbox.toWindow());
+            if (run.atlas != kept.standIn) {
+                drawRun(run, scene.quadsOf(run), letterbox.toWindow());
+            } else if (!kept.back) {
+                drawPicture();
+            }
         }
         drawLayer(layer, letterbox.toWindow());
     }
+
+    bool keepsPictures() const override { return copyIntoTexture_ != nullptr; }
 
 private:
     struct UploadedAtlas {
@@ -111,6 +137,46 @@ private:
         vertices_.insert(vertices_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
     }
 
+    /// Copies what the window shows into the kept picture, within the card. Should that fail, it keeps no more.
+    void takePicture() {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+        if (!picture_ || size.x != pictureSize_.x || size.y != pictureSize_.y) {
+            pictureSize_ = size;
+            picture_.reset(
+                SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+            if (!picture_) {
+                warn("cannot keep a picture of {}x{} pixels: {}", size.x, size.y, SDL_GetError());
+                copyIntoTexture_ = nullptr;
+                return;
+            }
+            SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+        }
+        SDL_RenderFlush(&renderer_);
+        // A texture that SDL binds otherwise than whole, as a rectangle or within a larger one, would take only part.
+        float boundWidth = 0;
+        float boundHeight = 0;
+        SDL_GL_BindTexture(picture_.get(), &boundWidth, &boundHeight);
+        const bool whole = boundWidth == 1 && boundHeight == 1;
+        if (whole) {
+            copyIntoTexture_(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+        }
+        SDL_GL_UnbindTexture(picture_.get());
+        if (!whole) {
+            copyIntoTexture_ = nullptr;
+            picture_.reset();
+        }
+    }
+
+    /// The card's rows run from the bottom up, and a texture's from the top down.
+    void drawPicture() {
+        if (picture_) {
+            const SDL_Rect place{0, 0, pictureSize_.x, pictureSize_.y};
+            SDL_RenderCopyEx(&renderer_, picture_.get(), nullptr, &place, 0, nullptr, SDL_FLIP_VERTICAL);
+        }
+    }
+
     void drawLayer(const DisplayLayer& layer, const Matrix& toWindow) {
         if (std::exchange(layerArea_, layer.area()) != layer.area()) {
             layerTexture_ = layerArea_.isEmpty() ? nullptr : createTexture(layer.picture());
@@ -130,6 +196,12 @@ private:
     PixelArea layerArea_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Pixel> staging_;
+    /// The card's `glCopyTexSubImage2D`.
+    using CopyIntoTexture = void(GLAPIENTRY*)(GLenum target, GLint level, GLint toX, GLint toY, GLint fromX,
+                                              GLint fromY, GLsizei width, GLsizei height);
+    CopyIntoTexture copyIntoTexture_ = nullptr;
+    SdlPointer<SDL_Texture> picture_;
+    SDL_Point pictureSize_{};
 };
 
 } // namespace

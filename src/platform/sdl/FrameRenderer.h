@@ -12,7 +12,18 @@ class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
 
-    virtual void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox) = 0;
+    /// The window's picture of a frame's back, kept from one frame to the next.
+    struct KeptPicture {
+        /// Drawn first, and then the picture is taken; null to use the picture taken before.
+        const SpriteBatch* back = nullptr;
+        /// A sprite of this atlas in the scene stands for the picture.
+        const Atlas* standIn = nullptr;
+    };
+
+    virtual void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox,
+                      const KeptPicture& kept) = 0;
+    /// Whether `draw` can keep a picture.
+    virtual bool keepsPictures() const { return false; }
 };
 
 /// Draws with the graphics card; null when the renderer cannot blend premultiplied pictures.

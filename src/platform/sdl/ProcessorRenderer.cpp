@@ -13,7 +13,8 @@ public:
         SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeLinear);
     }
 
-    void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox) override {
+    void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox,
+              const KeptPicture& /*kept*/) override {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) {

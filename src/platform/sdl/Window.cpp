@@ -6,6 +6,7 @@
 #include "platform/sdl/WindowCursor.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/stage/Stage.h"
+#include "platform/stage/StillBackground.h"
 #include "platform/stage/TextField.h"
 
 namespace pelvorn {
@@ -97,11 +98,13 @@ public:
     /// Takes the platform's last frame, and tells whether the window shows anything else.
     bool takeFrame(Platform& platform) {
         std::swap(scene_, previousScene_);
-        scene_.build(platform.gpu().drawList(), stageSize_.x, stageSize_.y, hidden_);
+        planScene(platform.gpu().drawList());
         const bool layerChanged = layer_.update(platform.stage());
         const bool requested = platform.stage().takeRefreshRequest();
-        return layerChanged || requested || damaged_ || scene_ != previousScene_;
+        return layerChanged || requested || damaged_ || kept_.back || scene_ != previousScene_;
     }
+
+    const Report& lastFrame() const { return report_; }
 
     void show() {
         draw();
@@ -122,15 +125,49 @@ public:
     void drawHiddenSprites(bool drawn) { hidden_ = drawn ? SpriteBatch::Hidden::Drawn : SpriteBatch::Hidden::LeftOut; }
 
 private:
-    void draw() {
+    FrameRenderer& frameRenderer() {
         if (!frameRenderer_) {
             frameRenderer_ = makeCardRenderer(*renderer_);
         }
         if (!frameRenderer_) {
             frameRenderer_ = makeProcessorRenderer(*renderer_, stageSize_.x, stageSize_.y);
         }
-        frameRenderer_->draw(scene_, layer_, letterbox());
+        return *frameRenderer_;
     }
+
+    /// Where the renderer can keep a picture, what stands still at the back of the list comes from the picture.
+    void planScene(const DrawList& list) {
+        kept_ = {};
+        const bool keeps = frameRenderer().keepsPictures();
+        SDL_Point output{};
+        SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y);
+        if (!keeps || output.x != outputSize_.x || output.y != outputSize_.y) {
+            still_.forget();
+            outputSize_ = output;
+        }
+        if (hidden_ == SpriteBatch::Hidden::Drawn || !keeps) {
+            scene_.build(list, stageSize_.x, stageSize_.y, hidden_);
+            report_ = {static_cast<int>(scene_.runs().size())};
+            return;
+        }
+        const StillBackground::Plan plan = still_.plan(list, stageSize_.x, stageSize_.y);
+        if (!plan.keep.empty()) {
+            backScene_.build(plan.keep, stageSize_.x, stageSize_.y);
+            kept_.back = &backScene_;
+        }
+        kept_.standIn = still_.atlas();
+        scene_.build(plan.front, stageSize_.x, stageSize_.y);
+        const bool standsIn =
+            std::ranges::any_of(scene_.runs(), [&](const QuadRun& run) { return run.atlas == kept_.standIn; });
+        report_.drawCalls = static_cast<int>(scene_.runs().size());
+        if (kept_.back) {
+            report_.drawCalls += static_cast<int>(backScene_.runs().size()) - (standsIn ? 1 : 0);
+        }
+        report_.showedKeptPicture = standsIn && !kept_.back;
+        report_.tookPicture = kept_.back != nullptr;
+    }
+
+    void draw() { frameRenderer().draw(scene_, layer_, letterbox(), kept_); }
 
     Letterbox letterbox() const {
         SDL_Point pixels = stageSize_;
@@ -141,6 +178,9 @@ private:
     void notice(const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) {
             frameRenderer_.reset();
+            still_.forget();
+        } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+            still_.forget();
         } else if (event.type != SDL_WINDOWEVENT) {
             return;
         } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
@@ -167,6 +207,11 @@ private:
     SDL_Point stageSize_{};
     SpriteBatch scene_;
     SpriteBatch previousScene_;
+    StillBackground still_;
+    SpriteBatch backScene_;
+    FrameRenderer::KeptPicture kept_;
+    SDL_Point outputSize_{};
+    Report report_;
     DisplayLayer layer_;
     SpriteBatch::Hidden hidden_ = SpriteBatch::Hidden::LeftOut;
     /// The window was uncovered or resized since it was last drawn.
@@ -199,6 +244,10 @@ bool Window::presentIfChanged(Platform& platform) {
 
 SDL_Renderer* Window::renderer() const {
     return state_->renderer();
+}
+
+Window::Report Window::lastFrame() const {
+    return state_->lastFrame();
 }
 
 void Window::drawHiddenSprites(bool drawn) {

@@ -38,8 +38,19 @@ public:
     /// For drawing into the same window by other means, as the benchmark's reference loop does.
     SDL_Renderer* renderer() const;
 
-    /// The sprites that opaque sprites above them hide are left out. With `true` they are drawn all the same, which
-    /// changes no pixel: tests compare the two.
+    /// What the window did for the last frame that it drew or captured.
+    struct Report {
+        int drawCalls = 0;
+        /// What stands still at the back of the frame came from the picture kept of an earlier one.
+        bool showedKeptPicture = false;
+        /// The frame kept a picture of what stands still at its back, for the frames to come.
+        bool tookPicture = false;
+    };
+    Report lastFrame() const;
+
+    /// The sprites that opaque sprites above them hide are left out, and those that stand still at the back come from
+    /// a picture kept of them. With `true` every sprite is drawn all the same, which changes no pixel: tests compare
+    /// the two.
     void drawHiddenSprites(bool drawn);
     /// Draws the platform's last frame as `present` does, and gives the picture instead of showing it.
     PixelBuffer capture(Platform& platform);

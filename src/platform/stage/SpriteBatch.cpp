@@ -196,7 +196,7 @@ SpriteBatch::SpriteBatch() {
     hidden_.reserve(USUAL_MOST_QUADS);
 }
 
-void SpriteBatch::build(const DrawList& list, int stageWidth, int stageHeight, Hidden hidden) {
+void SpriteBatch::build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden) {
     const auto width = static_cast<float>(stageWidth);
     const auto height = static_cast<float>(stageHeight);
     quads_.clear();

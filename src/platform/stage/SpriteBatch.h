@@ -41,7 +41,7 @@ public:
     SpriteBatch();
 
     /// Allocates only when the list is longer than any before.
-    void build(const DrawList& list, int stageWidth, int stageHeight, Hidden hidden = Hidden::LeftOut);
+    void build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden = Hidden::LeftOut);
 
     std::span<const QuadRun> runs() const { return runs_; }
     std::span<const Quad> quadsOf(const QuadRun& run) const { return {quads_.data() + run.first, run.count}; }
