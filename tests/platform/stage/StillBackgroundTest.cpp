@@ -122,7 +122,7 @@ TEST_F(StillBackgroundTest, KeepsNoPictureOfLittle) {
     EXPECT_FALSE(standsIn(plan));
 }
 
-TEST_F(StillBackgroundTest, AfterForgettingOrLosingAnAtlasItWaitsForStillnessAgain) {
+TEST_F(StillBackgroundTest, ForgettingOrLosingAnAtlasDropsThePicture) {
     next();
     next();
     still.forget();
