@@ -31,7 +31,9 @@ struct RealWindow : testing::TestWithParam<const char*>, TestPlatform, TestScene
             window->pollEvents(platform());
             step();
             render();
-            window->presentIfChanged(platform());
+            // In two steps, as the game does it, with nothing in between.
+            window->handOverIfChanged(platform());
+            window->show();
             return test(screen.look({0, 0, 800, 480}));
         });
     }

@@ -69,16 +69,24 @@ void Driver::runFrame() {
     }
     ++frame_;
     stats_ = {};
-    std::span<const float> sound;
     const auto start = Clock::now();
     {
         const AllocationCounter counter(&stats_.allocations);
         device_.runFrame();
         stats_.updateMicros = microsSince(start);
+    }
+    // The sound is mixed while the card draws, as the desktop loop does.
+    const bool presents = window_ && presenting_;
+    if (presents) {
+        window_->handOver(platform());
+    }
+    std::span<const float> sound;
+    {
+        const AllocationCounter counter(&stats_.allocations);
         sound = device_.mixFrame();
     }
-    if (window_ && presenting_) {
-        window_->present(platform());
+    if (presents) {
+        window_->show();
     }
     stats_.frameMicros = microsSince(start);
     if (recorder_) {

@@ -25,8 +25,12 @@ public:
         vertices_.reserve(USUAL_MOST_VERTICES);
         // Taking the picture needs the card's own copy, which only this renderer of SDL's lets us reach.
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(&renderer_, &info) == 0 && std::string_view(info.name) == "opengl") {
+        const std::string_view name = SDL_GetRendererInfo(&renderer_, &info) == 0 ? info.name : "";
+        if (name == "opengl") {
             copyIntoTexture_ = reinterpret_cast<CopyIntoTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+        }
+        if (name == "opengl" || name == "opengles2") {
+            flush_ = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
         }
     }
 
@@ -57,6 +61,14 @@ public:
     }
 
     bool keepsPictures() const override { return copyIntoTexture_ != nullptr; }
+
+    /// SDL holds back the last draws, and the card starts on a frame only when it is flushed or shown.
+    void handOver() override {
+        SDL_RenderFlush(&renderer_);
+        if (flush_) {
+            flush_();
+        }
+    }
 
 private:
     struct UploadedAtlas {
@@ -200,6 +212,9 @@ private:
     using CopyIntoTexture = void(GLAPIENTRY*)(GLenum target, GLint level, GLint toX, GLint toY, GLint fromX,
                                               GLint fromY, GLsizei width, GLsizei height);
     CopyIntoTexture copyIntoTexture_ = nullptr;
+    /// The card's `glFlush`.
+    using Flush = void(GLAPIENTRY*)();
+    Flush flush_ = nullptr;
     SdlPointer<SDL_Texture> picture_;
     SDL_Point pictureSize_{};
 };

@@ -41,8 +41,10 @@ int runDesktopLoop(Platform& platform, Window& window, const std::function<void(
         if (const auto code = platform.exitCode()) {
             return *code;
         }
+        // The card draws while the sound is mixed.
+        window.handOverIfChanged(platform);
         audio.feed(platform.mixer(), clock.milliseconds());
-        window.presentIfChanged(platform);
+        window.show();
         std::this_thread::sleep_for(
             std::chrono::duration<double, std::milli>(pacer.delayAfterFrame(clock.milliseconds())));
     }

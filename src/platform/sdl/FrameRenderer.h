@@ -24,6 +24,8 @@ public:
                       const KeptPicture& kept) = 0;
     /// Whether `draw` can keep a picture.
     virtual bool keepsPictures() const { return false; }
+    /// Lets the card begin on all that `draw` gave it, so that it draws while the processor goes on.
+    virtual void handOver() {}
 };
 
 /// Draws with the graphics card; null when the renderer cannot blend premultiplied pictures.

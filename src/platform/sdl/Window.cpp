@@ -9,6 +9,8 @@
 #include "platform/stage/StillBackground.h"
 #include "platform/stage/TextField.h"
 
+#include <utility>
+
 namespace pelvorn {
 
 namespace {
@@ -106,10 +108,17 @@ public:
 
     const Report& lastFrame() const { return report_; }
 
-    void show() {
+    void handOver() {
         draw();
-        SDL_RenderPresent(renderer_.get());
-        damaged_ = false;
+        frameRenderer().handOver();
+        handedOver_ = true;
+    }
+
+    void show() {
+        if (std::exchange(handedOver_, false)) {
+            SDL_RenderPresent(renderer_.get());
+            damaged_ = false;
+        }
     }
 
     PixelBuffer capture() {
@@ -216,6 +225,8 @@ private:
     SpriteBatch::Hidden hidden_ = SpriteBatch::Hidden::LeftOut;
     /// The window was uncovered or resized since it was last drawn.
     bool damaged_ = true;
+    /// A frame is with the card, to be shown.
+    bool handedOver_ = false;
 };
 
 Window::Window(Settings& settings, Sync sync) {
@@ -230,16 +241,31 @@ void Window::pollEvents(Platform& platform) {
 }
 
 void Window::present(Platform& platform) {
-    state_->takeFrame(platform);
-    state_->show();
+    handOver(platform);
+    show();
 }
 
 bool Window::presentIfChanged(Platform& platform) {
+    const bool changed = handOverIfChanged(platform);
+    show();
+    return changed;
+}
+
+void Window::handOver(Platform& platform) {
+    state_->takeFrame(platform);
+    state_->handOver();
+}
+
+bool Window::handOverIfChanged(Platform& platform) {
     const bool changed = state_->takeFrame(platform);
     if (changed) {
-        state_->show();
+        state_->handOver();
     }
     return changed;
+}
+
+void Window::show() {
+    state_->show();
 }
 
 SDL_Renderer* Window::renderer() const {

@@ -35,6 +35,15 @@ public:
     /// The same, unless the window already shows that picture. Tells whether it drew.
     bool presentIfChanged(Platform& platform);
 
+    /// `present` in two steps, so that the processor need not wait idle while the graphics card draws: this hands the
+    /// frame to the card and returns while it is drawing, and `show` waits for the card and shows the frame. Between
+    /// the two, do only work that leaves the frame as it is, such as mixing the sound.
+    void handOver(Platform& platform);
+    /// The same, unless the window already shows that picture. Tells whether it handed one over.
+    bool handOverIfChanged(Platform& platform);
+    /// Shows the frame handed over last; without one it does nothing.
+    void show();
+
     /// For drawing into the same window by other means, as the benchmark's reference loop does.
     SDL_Renderer* renderer() const;
 
