@@ -29,6 +29,7 @@ public:
         if (name == "opengl") {
             copyIntoTexture_ = reinterpret_cast<CopyIntoTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
         }
+        // Both of SDL's GL renderers can start the card on a frame before it is shown.
         if (name == "opengl" || name == "opengles2") {
             flush_ = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
         }
