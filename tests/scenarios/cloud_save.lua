@@ -137,9 +137,11 @@ function visits.aCloudCopyRefreshesTheCentredWorld()
 
     game.button("options")
     offerCloudCopy(game.saveText {coin = 5000, levelOpenNameArr = ""})
-    check.that(not game.sprite("gui_atlas_btn_buy"), "no menu button on the options page")
+    check.that(not game.sprite("gui_atlas_btn_play"), "no menu button on the options page")
     game.button("back")
-    check.that(game.sprite("gui_atlas_btn_buy"), "closed again")
+    check.equal(logic().coin, 5000)
+    check.that(game.sprite("gui_atlas_btn_play") and not game.sprite("gui_atlas_btn_buy"),
+        "a richer copy takes no world away")
 end
 
 function visits.aLongListOfWorldsIsReadAtOnce()

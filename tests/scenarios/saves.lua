@@ -48,6 +48,8 @@ function visits.worth()
     check.equal(logic():getSaveDataValue(record), 2118)
     record.coin, record.levelOpenNameArr = "120", "starwars,world_ninja,nowhere,ninja,starwars"
     check.equal(logic():getSaveDataValue(record), 2118, "each world counts once")
+    record.levelOpenNameArr = "world_world_starwars,ninjaworld_,nowhere,world_world_starwars"
+    check.equal(logic():getSaveDataValue(record), 2118, "every \"world_\" goes")
     record.saved = false
     check.equal(logic():getSaveDataValue(record), 0)
 end

@@ -58,13 +58,13 @@ std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
 
-/// The empty text gives one empty title, which names no world. A world that comes again, under either of its names,
-/// is left out.
-std::vector<std::string> splitTitles(const std::string& text) {
+/// The empty text gives one empty title, which names no world. A world that comes again, under any of its names, is
+/// left out.
+std::vector<std::string> splitTitlesOncePerWorld(const std::string& text) {
     std::vector<std::string> titles;
     std::unordered_set<std::string> worlds;
     const auto add = [&](std::string title) {
-        if (worlds.insert(worldTitle(title)).second) {
+        if (worlds.insert(openedWorldTitle(title)).second) {
             titles.push_back(std::move(title));
         }
     };
@@ -80,7 +80,18 @@ std::vector<std::string> splitTitles(const std::string& text) {
     return titles;
 }
 
+/// None for a record that was never saved.
+std::vector<std::string> openedWorldsOf(const SaveRecord& record) {
+    const auto titles = isSaved(record) ? textAt(record, OPEN_WORLDS) : std::nullopt;
+    return titles ? splitTitlesOncePerWorld(*titles) : std::vector<std::string>();
+}
+
 } // namespace
+
+bool Progress::hasOpened(std::string_view title) const {
+    return std::ranges::any_of(levelOpenNameArr,
+                               [&](const std::string& entry) { return openedWorldTitle(entry) == title; });
+}
 
 void Progress::saveGame() {
     trace("###SAVE_GAME");
@@ -97,14 +108,17 @@ void Progress::loadGame() {
     trace("###LOAD_GAME");
     const bool mirrorWins = !localSaveEnabled && mirrorIsWorthMore();
     const SaveRecord& chosen = mirrorWins ? saveData : localSave.data;
+    const SaveRecord& other = mirrorWins ? localSave.data : saveData;
     const std::uint32_t bestRecord =
         std::max({score_.killRecord, recordOf(localSave.data), localSaveEnabled ? 0 : recordOf(saveData)});
+    const auto otherWorlds = localSaveEnabled ? std::vector<std::string>() : openedWorldsOf(other);
     if (isSaved(chosen)) {
         haveSave = true;
         read(chosen);
     }
-    // The worth leaves the record out, so the record of a copy that loses is not lost with it.
+    // The worth leaves the record and the worlds out, so that a copy that loses takes neither with it.
     score_.killRecord = bestRecord;
+    keepOpened(otherWorlds);
     write(localSave.data, haveSave);
     write(saveData, haveSave);
     if (!stored_) {
@@ -132,8 +146,8 @@ double Progress::getSaveDataValue(const SaveRecord& data) {
         return 0;
     }
     double worth = countAt(data, COIN);
-    for (const std::string& entry : splitTitles(textAt(data, OPEN_WORLDS).value_or(""))) {
-        worth += worlds_.worldCost(worldTitle(entry));
+    for (const std::string& entry : splitTitlesOncePerWorld(textAt(data, OPEN_WORLDS).value_or(""))) {
+        worth += worlds_.worldCost(openedWorldTitle(entry));
     }
     debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
     return worth;
@@ -151,6 +165,14 @@ bool Progress::mirrorIsWorthMore() {
     const double localWorth = getSaveDataValue(localSave.data);
     const double mirrorWorth = getSaveDataValue(saveData);
     return mirrorWorth > localWorth || (mirrorWorth == localWorth && !isSaved(localSave.data));
+}
+
+void Progress::keepOpened(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        if (const std::string title = openedWorldTitle(entry); findTheme(title) && !hasOpened(title)) {
+            levelOpenNameArr.push_back(entry);
+        }
+    }
 }
 
 std::uint32_t Progress::recordOf(const SaveRecord& record) {
@@ -182,7 +204,7 @@ void Progress::read(const SaveRecord& record) {
     score_.killRecord = countAt(record, KILL_RECORD);
     score_.coin = countAt(record, COIN);
     if (const auto titles = textAt(record, OPEN_WORLDS)) {
-        levelOpenNameArr = splitTitles(*titles);
+        levelOpenNameArr = splitTitlesOncePerWorld(*titles);
     }
 }
 

@@ -13,7 +13,8 @@ class WorldList;
 
 /// What lasts from launch to launch, in three copies: the local slot, the mirror `saveData`, and the cloud, which
 /// gets the mirror as JSON. Between two copies, the one that is worth more coins wins, and at equal worth the local
-/// one, which holds the progress that the player has now. The kill record is the higher of the two.
+/// one, which holds the progress that the player has now. The kill record is the higher of the two, and a world that
+/// either copy opened stays open.
 class Progress {
 public:
     SaveSlot localSave{"PELVORN_SAVE000"};
@@ -34,6 +35,8 @@ public:
     bool loadCloudCopy(std::string_view json);
     /// The record's coins plus those spent on its worlds, each world counted once.
     double getSaveDataValue(const SaveRecord& data);
+    /// Whether an entry of the opened worlds names this world, under any of its names.
+    bool hasOpened(std::string_view title) const;
 
 protected:
     Progress(Score& score, Offers& offers, const WorldList& worlds, DebugText& debug)
@@ -46,6 +49,8 @@ protected:
 private:
     /// At equal worth, only a local record that was never saved gives way.
     bool mirrorIsWorthMore();
+    /// Adds the entries that name a world which is not open yet.
+    void keepOpened(const std::vector<std::string>& entries);
     /// 0 for a record that was never saved.
     static std::uint32_t recordOf(const SaveRecord& record);
     void write(SaveRecord& record, bool saved) const;

@@ -26,6 +26,18 @@ std::string worldTitle(std::string levelName) {
     return levelName;
 }
 
+std::string openedWorldTitle(std::string_view entry) {
+    std::string title;
+    for (std::size_t from = 0;;) {
+        const auto at = entry.find(WORLD_PREFIX, from);
+        title += entry.substr(from, at - from);
+        if (at == std::string_view::npos) {
+            return title;
+        }
+        from = at + WORLD_PREFIX.size();
+    }
+}
+
 WorldList::WorldList() : world_names(ofThemes(&Theme::name)), world_cost_arr(ofThemes(&Theme::cost)) {}
 
 void WorldList::addLevel(const std::string& name, std::uint32_t backgroundColor) {

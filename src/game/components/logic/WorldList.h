@@ -52,5 +52,7 @@ protected:
 
 /// The name without its first "world_".
 std::string worldTitle(std::string levelName);
+/// The world that an entry of the opened worlds names: the entry without any "world_".
+std::string openedWorldTitle(std::string_view entry);
 
 } // namespace pelvorn

@@ -79,8 +79,7 @@ void WorldCards::setOpen(int index, bool isWorldOpen) {
 
 bool WorldCards::isBought(const std::string& title) const {
     // The worth of a save counts an entry under its level name as well, so the menu must open it too.
-    return std::ranges::any_of(progress_.levelOpenNameArr,
-                               [&](const std::string& entry) { return worldTitle(entry) == title; });
+    return progress_.hasOpened(title);
 }
 
 void WorldCards::bobHeroes(int selected) {
