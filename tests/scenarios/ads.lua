@@ -66,6 +66,34 @@ function visits.anAdThatIsShownButNeverOpensLetsGo()
     end
 end
 
+--- An ad given up on answers while a cloud save or the leaderboard has the interface waiting: only their own answer
+--- releases it.
+function visits.aLateAdAnswerLeavesAnotherWaitAlone()
+    game.playAndFail()
+    local LATE, OWN = 100, 300
+    for _, code in ipairs {"ON_INTERSTITIAL_CLOSED", "ON_INTERSTITIAL_FAILED_TO_LOAD", "ON_INTERSTITIAL_LEFT_APP"} do
+        for _, wait in ipairs {"getAllSavedGames", "getCurrentPlayerLeaderboardScore"} do
+            local what = code .. " during " .. wait
+            serviceAnswer("ad", code)
+            serviceDelay(TIME_OUT + LATE)
+            gui():showInterstitialAd(true)
+            check.equal(game.waitFor(function() return not gui().isLock end, what), TIME_OUT, what)
+
+            serviceDelay(OWN)
+            gui()[wait](gui())
+            log()
+            step(2 * LATE)
+            check.contains(log(), code, what .. ": the late answer came")
+            check.that(gui().isLock, what .. ": still waiting for its own answer")
+            local waited = game.waitFor(function() return not gui().isLock end, what)
+            check.that(waited > 0 and waited <= OWN - 2 * LATE, what .. ": released by its own answer, " .. waited)
+            check.equal(logic().coin, 0, what)
+            serviceDelay(1)
+            step(OWN)
+        end
+    end
+end
+
 function visits.aLateAdIsNotShown()
     game.playAndFail()
     serviceDelay(TIME_OUT + 60)

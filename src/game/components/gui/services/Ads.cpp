@@ -44,7 +44,7 @@ void Ads::onAds(const AdEvent& event) {
         adClosed();
     } else if (code == response::ON_INTERSTITIAL_FAILED_TO_LOAD || code == response::ON_INTERSTITIAL_LEFT_APP) {
         link_.servicesOut(code);
-        endAdRequest();
+        endLiveRequest();
     }
 }
 
@@ -72,9 +72,7 @@ void Ads::adOpened() {
 }
 
 void Ads::adClosed() {
-    const bool pays = isRewardedAds && adPhase_ != AdPhase::Idle;
-    endAdRequest();
-    if (pays) {
+    if (endLiveRequest() && isRewardedAds) {
         link_.logic().addCoins(rewardedCoin);
         link_.menu_coinUpdate();
         link_.saveGame();
@@ -88,6 +86,14 @@ void Ads::callAds(const std::function<void(AdService&)>& call) {
         link_.servicesOut(fmt::format("The ads interface failed: {}", error.what()));
         endAdRequest();
     }
+}
+
+bool Ads::endLiveRequest() {
+    if (adPhase_ == AdPhase::Idle) {
+        return false;
+    }
+    endAdRequest();
+    return true;
 }
 
 void Ads::endAdRequest() {

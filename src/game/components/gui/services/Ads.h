@@ -37,6 +37,9 @@ private:
     void adClosed();
     /// An error that the call raises ends the request.
     void callAds(const std::function<void(AdService&)>& call);
+    /// Ends the request under way, and tells whether there was one. The late answer of a request that was given up
+    /// on ends nothing: the lock that it took is gone, and the one there now is another request's.
+    bool endLiveRequest();
     void endAdRequest();
 
     ServiceLink& link_;
