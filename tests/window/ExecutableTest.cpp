@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
+#include <sys/stat.h>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace pelvorn {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr Pixel LOGO_BACKGROUND = 0xFFFF5452;
+/// For env: nothing to open a window on.
+const std::vector<std::string> NO_DISPLAY{"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=/nowhere"};
 
 struct Executable : testing::Test {
     TemporaryFolder folder;
@@ -78,9 +87,42 @@ TEST_F(Executable, MouseClicksGoFromTheMenuThroughARunToTheLevelFailedPage) {
 }
 
 TEST_F(Executable, WithoutADisplayPrintsOneLineAndFails) {
-    ChildProcess game = launch({"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=/nowhere"});
+    ChildProcess game = launch(NO_DISPLAY);
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_THAT(game.output(), MatchesRegex("pelvorn: no display[^\n]*\n"));
+}
+
+/// Stops before a window would open: a line that is taken by mistake ends in "no display" instead.
+TEST_F(Executable, AConfigLineThatNoOptionTakesStopsTheGameWithOneLine) {
+    const struct {
+        const char* line;
+        const char* option;
+    } cases[] = {
+        {"size = []", "size"},
+        {"dpi = []", "dpi"},
+        {"dpi = [\"", "dpi"},
+        {"support-email = []", "support-email"},
+        {"size = [1280x720, 800x480]", "size"},
+        {"colour = red", "colour"},
+    };
+    const auto config = folder.path() / "pelvorn.conf";
+    for (const auto& [line, option] : cases) {
+        std::ofstream(config) << "# mine\n" << line << "\n";
+        ChildProcess game = launch(NO_DISPLAY, "--config=" + config.string());
+        EXPECT_EQ(game.exitCode(), 2) << line;
+        EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr(option),
+                                         HasSubstr(config.string()), HasSubstr("line 2")))
+            << line;
+    }
+}
+
+TEST_F(Executable, AConfigFileThatIsAPipeIsRefusedAtOnce) {
+    const auto pipe = folder.path() / "pipe.conf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ChildProcess game = launch(NO_DISPLAY, "--config=" + pipe.string());
+    EXPECT_EQ(game.exitCode(), 2);
+    EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr(pipe.string()),
+                                     EndsWith("is not a regular file\n")));
 }
 
 } // namespace
