@@ -1,8 +1,11 @@
 #include "Options.h"
 
+#include "ConfigFile.h"
+
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/stage/Utf8.h"
+#include "platform/storage/ReadFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,9 +21,6 @@ constexpr int MIN_HEIGHT = 480;
 constexpr int MAX_WIDTH = 8192;
 constexpr double MIN_DPI = 1;
 constexpr double MAX_DPI = 10000;
-/// Between these lie the controls that follow ASCII's.
-constexpr char32_t DELETE = 0x7F;
-constexpr char32_t NBSP = 0xA0;
 constexpr std::uintmax_t MAX_CONFIG_BYTES = std::uintmax_t{1} << 20;
 
 /// The XDG rules ignore a relative path.
@@ -110,39 +110,79 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     add("--push-project-number", deployment.GCM_PROJECT_NUMBER, "The sender of push notifications");
 }
 
-/// Runs as soon as the option is read, before the file is opened: a device or a pipe would be read for ever.
-std::string checkConfigFile(const std::string& path) {
+std::string_view fileFaultText(FileFault fault) {
+    switch (fault) {
+    case FileFault::Missing:
+        return "does not exist";
+    case FileFault::Folder:
+        return "is a folder";
+    case FileFault::NotRegular:
+        return "is not a regular file";
+    case FileFault::TooLarge:
+        return "is larger than 1 MB";
+    default:
+        return "cannot be read";
+    }
+}
+
+std::string readConfigText(const std::string& path) {
+    FileContent content = readRegularFile(path, MAX_CONFIG_BYTES);
+    if (content.fault != FileFault::None) {
+        // A file error is reported as it stands, without the name of the file appended once more.
+        throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, fileFaultText(content.fault)),
+                             CLI::ExitCodes::FileError);
+    }
+    return std::string(asText(content.bytes));
+}
+
+/// Gives the option one value from the file, unless the command line already gave it one before the file. The results
+/// are cleared again, so that a later value on the command line is all that the option sees after it.
+void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
+    if (!entry.fault.empty()) {
+        throw std::runtime_error(entry.fault);
+    }
+    CLI::Option* option = entry.name.empty() ? nullptr : app.get_option_no_throw("--" + entry.name);
+    if (!option) {
+        throw std::runtime_error(fmt::format("there is no option named {}", entry.name));
+    }
+    if (!option->get_configurable()) {
+        throw std::runtime_error(fmt::format("{}: This option is not allowed in a configuration file", entry.name));
+    }
+    if (entry.isList) {
+        throw std::runtime_error(fmt::format("{} takes one value, not a list", entry.name));
+    }
+    if (option->count() > 0) {
+        return;
+    }
+    option->add_result(entry.value);
+    option->run_callback();
+    option->clear();
+}
+
+/// A line of the config file that no option takes; the text names the file and the line.
+class ConfigLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The file is opened once and read whole as soon as the option is read, so that nothing read later stands between.
+void applyConfigFile(CLI::App& app, const std::string& path) {
     if (path.empty()) {
-        return {}; // no file at all
+        return; // no file at all
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    std::string_view fault;
-    if (!std::filesystem::exists(status)) {
-        fault = "does not exist";
-    } else if (std::filesystem::is_directory(status)) {
-        fault = "is a folder";
-    } else if (!std::filesystem::is_regular_file(status)) {
-        fault = "is not a regular file";
-    } else if (const auto size = std::filesystem::file_size(path, error); error) {
-        fault = "cannot be measured";
-    } else if (size > MAX_CONFIG_BYTES) {
-        fault = "is larger than 1 MB";
-    } else {
-        return {};
+    for (const ConfigEntry& entry : parseConfig(readConfigText(path))) {
+        try {
+            applyConfigEntry(app, entry);
+        } catch (const std::exception& error) {
+            throw ConfigLineError(fmt::format("{} (with --config {}, line {})", error.what(), path, entry.line));
+        }
     }
-    // A file error is reported as it stands, without the name of the file appended once more.
-    throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, fault), CLI::ExitCodes::FileError);
 }
 
 /// The message quotes whatever the user wrote, which may hold line breaks, terminal controls or bytes that are not
-/// UTF-8: those become the replacement character.
+/// UTF-8.
 int reject(std::string_view message) {
-    std::u32string characters = decodeUtf8(message);
-    std::ranges::replace_if(
-        characters, [](char32_t character) { return character < ' ' || (character >= DELETE && character < NBSP); },
-        U' ');
-    warn("{}", encodeUtf8(characters));
+    warn("{}", asOneLine(message));
     return EXIT_BAD_OPTIONS;
 }
 
@@ -160,11 +200,12 @@ std::optional<int> readOptions(int argc, const char* const* argv, Settings& sett
     CLI::App app("Pelvorn, a touch arcade shooter.");
     app.option_defaults()->take_last();
     addGameOptions(app, settings);
-    const auto* config = app.set_config("--config", "", "A file of further options, one \"name = value\" a line")
+    const auto* config = app.add_option_function<std::string>(
+                                "--config", [&app](const std::string& path) { applyConfigFile(app, path); },
+                                "A file of further options, one \"name = value\" a line")
                              ->type_name("FILE")
-                             ->check(CLI::Validator(checkConfigFile, ""))
+                             ->configurable(false)
                              ->trigger_on_parse();
-    app.allow_config_extras(CLI::config_extras_mode::error);
     addDeploymentOptions(app, settings.deployment);
     if (addOptions) {
         addOptions(app);
@@ -177,7 +218,9 @@ std::optional<int> readOptions(int argc, const char* const* argv, Settings& sett
         return app.exit(request);
     } catch (const std::exception& error) {
         const auto& files = config->results();
-        const bool unnamed = !files.empty() && !dynamic_cast<const CLI::FileError*>(&error);
+        const bool located =
+            dynamic_cast<const CLI::FileError*>(&error) || dynamic_cast<const ConfigLineError*>(&error);
+        const bool unnamed = !files.empty() && !located;
         return reject(unnamed ? fmt::format("{} (with --config {})", error.what(), files.back()) : error.what());
     }
 }

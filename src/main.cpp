@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "DataFolder.h"
 #include "Options.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -20,6 +21,10 @@ int play(int argc, const char* const* argv) {
     }
     if (settings.verbose) {
         Log::traceSink = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+    }
+    const auto dataFolder = holdDataFolder(settings.dataDir);
+    if (!dataFolder) {
+        return EXIT_FOLDER_IN_USE;
     }
 
     Window window(settings, Window::Sync::VerticalBlank);

@@ -4,9 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pelvorn {
 namespace {
@@ -18,12 +24,13 @@ using testing::Not;
 
 class OptionsTest : public testing::Test, public CapturedLog {
 protected:
-    std::optional<int> read(const std::vector<std::string>& words) {
+    std::optional<int> read(const std::vector<std::string>& words,
+                            const std::function<void(CLI::App&)>& addOptions = {}) {
         std::vector<const char*> argv{"pelvorn"};
         for (const auto& word : words) {
             argv.push_back(word.c_str());
         }
-        return readOptions(static_cast<int>(argv.size()), argv.data(), settings);
+        return readOptions(static_cast<int>(argv.size()), argv.data(), settings, addOptions);
     }
 
     std::string configFile(std::string_view content) const {
@@ -79,6 +86,75 @@ TEST_F(OptionsTest, ABadConfigFileIsNamedInOneLine) {
     }
     expectRejected({"--config", folder.path() / "missing.conf"}, "missing.conf");
     expectRejected({"--config", folder.path()}, folder.path());
+}
+
+TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
+    const struct {
+        const char* line;
+        const char* complaint;
+    } cases[] = {
+        {"size = []", "size takes one value, not a list"},
+        {"dpi = []", "dpi takes one value, not a list"},
+        {"dpi = [\"", "dpi takes one value, not a list"},
+        {"support-email = []", "support-email takes one value, not a list"},
+        {"store-address = [https://example.org/a", "store-address takes one value, not a list"},
+        {"size = [1280x720, 800x480]", "size takes one value, not a list"},
+        {"data-dir = /my games", "data-dir takes one value, not a list"},
+        {"services = \"none\" \"local\"", "services takes one value, not a list"},
+        {"colour = red", "there is no option named colour"},
+        {"fullscreen = perhaps", "--fullscreen"},
+        {"size = 10x10", "--size: \"10x10\" is not a landscape WxH"},
+        {"config = other.conf", "config: This option is not allowed in a configuration file"},
+        {"help", "help: This option is not allowed in a configuration file"},
+        {"[extra]", "there is no section named extra"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        const auto config = configFile(fmt::format("# mine\nfullscreen = true\n{}\nsize = 900x500\n", line));
+        expectRejected({"--config", config}, complaint);
+        EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(config), HasSubstr("line 3")))) << line;
+    }
+}
+
+TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
+    const auto config = configFile("[default]\n--size = 1000x600 # wide enough\nsize = '1024x768' ; the last\n"
+                                   "fullscreen = on\n  verbose\ndpi=\"120\"\r\n"
+                                   "store-address = https://example.org/#top\nsupport-email = \"[me]\"\n"
+                                   "push-app-id = \"unclosed\n");
+    ASSERT_EQ(read({"--config", config}), std::nullopt) << testing::PrintToString(warnings);
+    EXPECT_EQ(settings.stageWidth, 1024);
+    EXPECT_EQ(settings.dpi, 120);
+    EXPECT_TRUE(settings.fullscreen && settings.verbose);
+    EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/#top");
+    EXPECT_EQ(settings.deployment.supportEmail, "[me]");
+    EXPECT_EQ(settings.deployment.ONESIGNAL_APP_ID, "\"unclosed");
+}
+
+TEST_F(OptionsTest, TheCommandLineBeforeTheConfigFileGoesOverItToo) {
+    const auto config = configFile("size = 900x500\ndpi = 96\n");
+    ASSERT_EQ(read({"--size", "1000x600", "--config", config}), std::nullopt);
+    EXPECT_EQ(settings.stageWidth, 1000);
+    EXPECT_EQ(settings.dpi, 96);
+}
+
+TEST_F(OptionsTest, TheConfigFileIsReadWhereItIsJudged) {
+    // A file that turns into a pipe once it has been looked at would be waited on for ever if it were opened again.
+    const std::string config = configFile("size = 900x500\n");
+    const auto swapForPipe = [&](CLI::App& app) {
+        app.add_flag_callback("--swap",
+                              [&] {
+                                  std::filesystem::remove(config);
+                                  mkfifo(config.c_str(), 0600);
+                              })
+            ->trigger_on_parse();
+    };
+    auto reading = std::async(std::launch::async, [&] { return read({"--config", config, "--swap"}, swapForPipe); });
+    if (reading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        // Lets the reader go with nothing read.
+        close(open(config.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the pipe was read";
+    }
+    EXPECT_EQ(reading.get(), std::nullopt);
+    EXPECT_EQ(settings.stageWidth, 900);
 }
 
 TEST_F(OptionsTest, OnlyASmallRegularFileIsReadAsTheConfigFile) {

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <map>
 
+#include <sys/stat.h>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace pelvorn {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr Pixel LOGO_BACKGROUND = 0xFFFF5452;
+/// For env: nothing to open a window on.
+const std::vector<std::string> NO_DISPLAY{"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=/nowhere"};
 
 struct Executable : testing::Test {
     TemporaryFolder folder;
@@ -78,9 +88,150 @@ TEST_F(Executable, MouseClicksGoFromTheMenuThroughARunToTheLevelFailedPage) {
 }
 
 TEST_F(Executable, WithoutADisplayPrintsOneLineAndFails) {
-    ChildProcess game = launch({"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=/nowhere"});
+    ChildProcess game = launch(NO_DISPLAY);
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_THAT(game.output(), MatchesRegex("pelvorn: no display[^\n]*\n"));
+}
+
+/// Copies of the game on one data folder. Each writes its output to a file of its own, outside that folder.
+struct CopiesOnOneFolder : testing::Test {
+    TemporaryFolder folder;
+    TemporaryFolder outputs;
+    int launches = 0;
+
+    /// The data folder's option goes after `command`, and the words of `rest` after it.
+    ChildProcess run(std::vector<std::string> command, const std::vector<std::string>& rest = {}) {
+        command.insert(command.end(), {"--data-dir", folder.path()});
+        command.insert(command.end(), rest.begin(), rest.end());
+        return {command, outputs.path() / std::to_string(++launches)};
+    }
+    ChildProcess game() { return run({"env", "SDL_AUDIODRIVER=dummy", PELVORN_EXECUTABLE, "--verbose"}); }
+
+    /// A scenario that holds the driver until the file named `stop` appears beside it.
+    ChildProcess heldDriver() {
+        return driver("step(5)\n"
+                      "io.open(arg[1] .. '/ready', 'w'):close()\n"
+                      "while not io.open(arg[1] .. '/stop') do os.execute('sleep 0.05') end\n");
+    }
+
+    ChildProcess driver(std::string_view scenario) {
+        const auto file = outputs.path() / fmt::format("scenario{}.lua", launches);
+        std::ofstream(file) << scenario;
+        return run({PELVORN_DRIVER}, {file.string(), outputs.path().string()});
+    }
+
+    static bool isUp(const ChildProcess& game) {
+        return game.output().find("###GAME_STATE_GAMEPLAY") != std::string::npos;
+    }
+
+    /// Every file below the data folder, with its content.
+    std::map<std::filesystem::path, std::string> files() const {
+        std::map<std::filesystem::path, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path());
+                found[entry.path()] = {std::istreambuf_iterator<char>(file), {}};
+            }
+        }
+        return found;
+    }
+
+    /// The one line of a copy that is turned away.
+    std::string turnedAway() const {
+        return fmt::format("pelvorn: another copy of the game is using the data folder \"{}\"\n",
+                           folder.path().string());
+    }
+};
+
+TEST_F(CopiesOnOneFolder, ASecondCopyStopsAtOnceAndTheFirstPlaysOn) {
+    const VirtualScreen screen(800, 480);
+    ChildProcess first = game();
+    ASSERT_TRUE(eventually([&] { return isUp(first) || !first.isRunning(); })) << first.output();
+    ASSERT_TRUE(first.isRunning()) << first.output();
+    const auto before = files();
+
+    ChildProcess second = game();
+    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_EQ(second.output(), turnedAway());
+    ChildProcess drive = driver("step(5)\n");
+    EXPECT_EQ(drive.exitCode(), 2);
+    EXPECT_EQ(drive.output(), turnedAway());
+
+    EXPECT_EQ(files(), before);
+    // A tap on the menu opens the first world.
+    const auto seen = first.output().size();
+    const auto tap = [&] {
+        return ChildProcess({"xdotool", "mousemove", "400", "400", "click", "1"}, outputs.path() / "xdotool")
+                   .exitCode() == 0;
+    };
+    EXPECT_TRUE(eventually([&] { return tap() && first.output().find("###1", seen) != std::string::npos; }))
+        << first.output();
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(CopiesOnOneFolder, TheGameStopsAtOnceOnAFolderThatTheDriverHolds) {
+    ChildProcess held = heldDriver();
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(outputs.path() / "ready") || !held.isRunning(); }))
+        << held.output();
+    ASSERT_TRUE(held.isRunning()) << held.output();
+
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
+    command.push_back(PELVORN_EXECUTABLE);
+    ChildProcess second = run(command);
+    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_EQ(second.output(), turnedAway());
+
+    std::ofstream(outputs.path() / "stop").flush();
+    EXPECT_EQ(held.exitCode(), 0) << held.output();
+}
+
+TEST_F(CopiesOnOneFolder, ACopyThatWasKilledLeavesTheFolderFree) {
+    const VirtualScreen screen(800, 480);
+    ChildProcess killed = game();
+    ASSERT_TRUE(eventually([&] { return isUp(killed) || !killed.isRunning(); })) << killed.output();
+    killed.signal(SIGKILL);
+    EXPECT_EQ(killed.exitCode(), -1);
+
+    ChildProcess next = game();
+    ASSERT_TRUE(eventually([&] { return isUp(next) || !next.isRunning(); })) << next.output();
+    EXPECT_TRUE(next.isRunning()) << next.output();
+    next.signal(SIGTERM);
+    EXPECT_EQ(next.exitCode(), 0);
+}
+
+/// Stops before a window would open: a line that is taken by mistake ends in "no display" instead.
+TEST_F(Executable, AConfigLineThatNoOptionTakesStopsTheGameWithOneLine) {
+    const struct {
+        const char* line;
+        const char* option;
+    } cases[] = {
+        {"size = []", "size"},
+        {"dpi = []", "dpi"},
+        {"dpi = [\"", "dpi"},
+        {"support-email = []", "support-email"},
+        {"size = [1280x720, 800x480]", "size"},
+        {"colour = red", "colour"},
+    };
+    const auto config = folder.path() / "pelvorn.conf";
+    for (const auto& [line, option] : cases) {
+        std::ofstream(config) << "# mine\n" << line << "\n";
+        ChildProcess game = launch(NO_DISPLAY, "--config=" + config.string());
+        EXPECT_EQ(game.exitCode(), 2) << line;
+        EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr(option),
+                                         HasSubstr(config.string()), HasSubstr("line 2")))
+            << line;
+    }
+}
+
+TEST_F(Executable, AConfigFileThatIsAPipeIsRefusedAtOnce) {
+    const auto pipe = folder.path() / "pipe.conf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ChildProcess game = launch(NO_DISPLAY, "--config=" + pipe.string());
+    EXPECT_EQ(game.exitCode(), 2);
+    EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr(pipe.string()),
+                                     EndsWith("is not a regular file\n")));
 }
 
 } // namespace

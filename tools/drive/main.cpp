@@ -1,3 +1,4 @@
+#include "DataFolder.h"
 #include "Options.h"
 #include "drive/Driver.h"
 #include "drive/Scenario.h"
@@ -43,6 +44,11 @@ void addDriverOptions(CLI::App& app, DriverOptions& options, std::size_t& scenar
         // Static, so that `exit` removes it, whether it is called below or by the scenario.
         static const TemporaryFolder freshData;
         options.settings.dataDir = freshData.path();
+    }
+    // Static like the folder, so that it is let go only as the process exits, whichever way the scenario ends it.
+    static const auto dataFolder = holdDataFolder(options.settings.dataDir);
+    if (!dataFolder) {
+        std::exit(EXIT_FOLDER_IN_USE);
     }
     Driver driver(std::move(options));
     Scenario scenario(driver);

@@ -18,6 +18,9 @@ constexpr unsigned FOLLOWER_MARK = 0x80;
 constexpr unsigned FOLLOWER_BITS = 0x3F;
 /// The first character that needs one, two and three bytes after its leading byte.
 constexpr std::array<char32_t, 3> FIRST_WITH_FOLLOWERS{0x80, 0x800, 0x10000};
+/// Between these lie the controls that follow ASCII's.
+constexpr char32_t DELETE = 0x7F;
+constexpr char32_t NBSP = 0xA0;
 
 bool isCharacter(char32_t code) {
     return code <= LAST_CHARACTER && (code < FIRST_SURROGATE || code > LAST_SURROGATE);
@@ -68,6 +71,14 @@ std::string encodeUtf8(std::u32string_view text) {
         }
     }
     return bytes;
+}
+
+std::string asOneLine(std::string_view text) {
+    std::u32string characters = decodeUtf8(text);
+    std::ranges::replace_if(
+        characters, [](char32_t character) { return character < ' ' || (character >= DELETE && character < NBSP); },
+        U' ');
+    return encodeUtf8(characters);
 }
 
 } // namespace pelvorn

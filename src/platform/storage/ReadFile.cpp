@@ -1,22 +1,88 @@
 #include "platform/storage/ReadFile.h"
 
-#include <fstream>
+#include "platform/storage/OpenFile.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pelvorn {
 
+namespace {
+
+FileContent failure(FileFault fault) {
+    FileContent content;
+    content.fault = fault;
+    return content;
+}
+
+FileFault openingFault(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileFault::Missing : FileFault::Unreadable;
+}
+
+FileFault kindFault(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return FileFault::Folder;
+    }
+    return S_ISREG(status.st_mode) ? FileFault::None : FileFault::NotRegular;
+}
+
+/// Reads one byte more than may be had, so that a file that grew after it was measured is still turned away.
+FileContent readAll(int descriptor, std::size_t expected, std::size_t maxBytes) {
+    FileContent content;
+    content.bytes.resize(std::min(expected, maxBytes) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.bytes.size()) {
+            if (filled > maxBytes) {
+                return failure(FileFault::TooLarge);
+            }
+            content.bytes.resize(std::min(filled * 2, maxBytes + 1));
+        }
+        const ssize_t count = read(descriptor, content.bytes.data() + filled, content.bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return failure(FileFault::Unreadable);
+        }
+        if (count == 0) {
+            content.bytes.resize(filled);
+            return content;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+}
+
+} // namespace
+
+FileContent readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for someone to write into it.
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.isOpen()) {
+        return failure(openingFault(errno));
+    }
+    struct stat status {};
+    if (fstat(file.descriptor(), &status) != 0) {
+        return failure(FileFault::Unreadable);
+    }
+    if (const FileFault fault = kindFault(status); fault != FileFault::None) {
+        return failure(fault);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        return failure(FileFault::TooLarge);
+    }
+    return readAll(file.descriptor(), static_cast<std::size_t>(status.st_size), maxBytes);
+}
+
 std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    // Asking for the size first also turns away pipes and devices, which could block or never end.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) {
+    FileContent content = readRegularFile(path, maxBytes);
+    if (content.fault != FileFault::None) {
         return std::nullopt;
     }
-    Bytes bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(content.bytes);
 }
 
 } // namespace pelvorn

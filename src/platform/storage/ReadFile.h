@@ -7,6 +7,19 @@
 
 namespace pelvorn {
 
+/// Why a file was not read.
+enum class FileFault { None, Missing, Folder, NotRegular, TooLarge, Unreadable };
+
+/// The bytes of a regular file, or the fault that kept them back.
+struct FileContent {
+    Bytes bytes;
+    FileFault fault = FileFault::None;
+};
+
+/// The whole of a regular file of at most `maxBytes`. The file is opened once and judged by what was opened, so that a
+/// pipe or a device put in its place is never read: either could block or never end.
+FileContent readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
 /// The whole of a regular file; nothing when it is missing, cannot be read or is larger than `maxBytes`.
 std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = std::size_t{256} << 20);
 

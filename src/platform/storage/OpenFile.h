@@ -1,0 +1,25 @@
+#pragma once
+
+#include <utility>
+
+namespace pelvorn {
+
+/// Owns a file descriptor, and closes it when it goes. A negative number owns nothing.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor = -1) : descriptor_(descriptor) {}
+    OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    OpenFile& operator=(OpenFile&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~OpenFile();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+} // namespace pelvorn
