@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/services/Services.h"
+#include "platform/services/overlays/NoticeBoard.h"
 #include "platform/sound/Mixer.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/Tweens.h"
@@ -26,7 +27,8 @@ bool isOutboundAddress(std::string_view address) {
 Platform::Platform(Settings settings, Host& host)
     : settings_(std::move(settings)), host_(host), random_(settings_.seed), assets_(std::make_unique<Assets>()),
       tweens_(std::make_unique<Tweens>(host)), mixer_(std::make_unique<Mixer>()), gpu_(std::make_unique<Gpu>(events_)),
-      stage_(std::make_unique<Stage>(settings_.stageWidth, settings_.stageHeight, gpu_->pointer())) {
+      stage_(std::make_unique<Stage>(settings_.stageWidth, settings_.stageHeight, gpu_->pointer())),
+      phrases_(std::make_unique<Phrasebook>(*assets_)), notices_(std::make_unique<NoticeBoard>(*this, *phrases_)) {
     if (current) {
         throw std::logic_error("there is already a platform");
     }
@@ -39,6 +41,7 @@ Platform::Platform(Settings settings, Host& host)
 Platform::~Platform() {
     // What these hold may still call on the platform as it goes.
     services_.reset();
+    notices_->clear();
     stage_->removeAllChildren();
     current = nullptr;
 }

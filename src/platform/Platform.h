@@ -13,6 +13,8 @@ namespace pelvorn {
 class Assets;
 class Gpu;
 class Mixer;
+class NoticeBoard;
+class Phrasebook;
 class Services;
 class Stage;
 class Tweens;
@@ -34,6 +36,10 @@ public:
     Mixer& mixer() { return *mixer_; }
     Gpu& gpu() { return *gpu_; }
     Stage& stage() { return *stage_; }
+    /// The fixed words of the platform's own screens, in the language that the game last set.
+    Phrasebook& phrases() { return *phrases_; }
+    /// Where the platform tells the player, for a moment, of what went wrong outside the game.
+    NoticeBoard& notices() { return *notices_; }
     /// Null on a platform without services.
     Services* services() { return services_.get(); }
 
@@ -57,6 +63,8 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Phrasebook> phrases_;
+    std::unique_ptr<NoticeBoard> notices_;
     std::unique_ptr<Services> services_;
     std::optional<int> exitCode_;
 };
