@@ -16,6 +16,8 @@ namespace {
 
 Platform* current = nullptr;
 
+constexpr const char* LINK_FAILED = "link_failed";
+
 bool isOutboundAddress(std::string_view address) {
     const auto isControl = [](unsigned char character) { return character < ' '; };
     return (address.starts_with("https://") || address.starts_with("mailto:")) &&
@@ -49,6 +51,7 @@ Platform::~Platform() {
 void Platform::frame() {
     stage_->input().deliver();
     events_.deliver();
+    noticeFailedOpenings();
     mixer_->beginFrame();
     tweens_->step();
     stage_->onEnterFrame.emit();
@@ -59,7 +62,18 @@ void Platform::openAddress(const std::string& address) {
     if (!isOutboundAddress(address)) {
         throw std::invalid_argument("not an https or mailto address: " + address);
     }
-    host_.openAddress(address);
+    try {
+        host_.openAddress(address);
+    } catch (const std::exception&) {
+        notices_->show(LINK_FAILED);
+        throw;
+    }
+}
+
+void Platform::noticeFailedOpenings() {
+    if (!host_.failedAddresses().empty()) {
+        notices_->show(LINK_FAILED);
+    }
 }
 
 Platform& platform() {

@@ -46,7 +46,8 @@ public:
     /// One stage frame: input, waiting events, the ends of sounds, tweens, then the stage's frame listeners.
     void frame();
 
-    /// Opens an https or mailto address outside the game. Throws for any other, or when nothing opens it.
+    /// Opens an https or mailto address outside the game. Throws for any other, or when nothing opens it. The player
+    /// is told when nothing opens it, then or later.
     void openAddress(const std::string& address);
 
     /// Closes the application: whoever calls `frame` stops and exits with this code.
@@ -54,6 +55,8 @@ public:
     std::optional<int> exitCode() const { return exitCode_; }
 
 private:
+    void noticeFailedOpenings();
+
     Settings settings_;
     Host& host_;
     Random random_;
