@@ -3,7 +3,7 @@
 --   rateus    asks for a rating, in two lines
 --   problems  stands left of the e-mail button
 --   adstime   shows while an advertisement loads
---   services  the fixed words of the services' own screens: the advertisement, the lists and the share notice
+--   services  the fixed words of the services' own screens: the advertisement, the lists and the notices
 -- A row may also give its `font`, its `leading` in ems, and a language `tag` where the code is not one.
 
 return {
@@ -31,6 +31,8 @@ return {
             you = "You",
             copied = "Copied! Paste it to a friend.",
             no_clipboard = "The clipboard is not available.",
+            save_failed = "Progress cannot be saved.",
+            link_failed = "The link could not be opened.",
         },
     },
     {
@@ -57,6 +59,8 @@ return {
             you = "Du",
             copied = "Kopiert! Schick es einem Freund.",
             no_clipboard = "Die Zwischenablage ist nicht verfügbar.",
+            save_failed = "Speichern fehlgeschlagen.",
+            link_failed = "Link lässt sich nicht öffnen.",
         },
     },
     {
@@ -83,6 +87,8 @@ return {
             you = "Vous",
             copied = "Copié ! Collez-le pour un ami.",
             no_clipboard = "Le presse-papiers n’est pas disponible.",
+            save_failed = "Sauvegarde impossible.",
+            link_failed = "Impossible d’ouvrir le lien.",
         },
     },
     {
@@ -109,6 +115,8 @@ return {
             you = "Tu",
             copied = "Copiato! Incollalo a un amico.",
             no_clipboard = "Gli appunti non sono disponibili.",
+            save_failed = "Salvataggio non riuscito.",
+            link_failed = "Impossibile aprire il link.",
         },
     },
     {
@@ -135,6 +143,8 @@ return {
             you = "Tú",
             copied = "¡Copiado! Pégalo para un amigo.",
             no_clipboard = "El portapapeles no está disponible.",
+            save_failed = "No se puede guardar.",
+            link_failed = "No se pudo abrir el enlace.",
         },
     },
     {
@@ -161,6 +171,8 @@ return {
             you = "Você",
             copied = "Copiado! Cole para um amigo.",
             no_clipboard = "A área de transferência não está disponível.",
+            save_failed = "Não foi possível salvar.",
+            link_failed = "Não foi possível abrir o link.",
         },
     },
     {
@@ -187,6 +199,8 @@ return {
             you = "Kamu",
             copied = "Tersalin! Tempel untuk temanmu.",
             no_clipboard = "Papan klip tidak tersedia.",
+            save_failed = "Progres tidak dapat disimpan.",
+            link_failed = "Tautan tidak dapat dibuka.",
         },
     },
     {
@@ -213,6 +227,8 @@ return {
             you = "Вы",
             copied = "Скапіравана! Устаўце для сябра.",
             no_clipboard = "Буфер абмену недаступны.",
+            save_failed = "Не ўдаецца захаваць прагрэс.",
+            link_failed = "Спасылка не адкрылася.",
         },
     },
     {
@@ -239,6 +255,8 @@ return {
             you = "Ви",
             copied = "Скопійовано! Вставте для друга.",
             no_clipboard = "Буфер обміну недоступний.",
+            save_failed = "Не вдається зберегти прогрес.",
+            link_failed = "Посилання не відкрилося.",
         },
     },
     {
@@ -265,6 +283,8 @@ return {
             you = "Ty",
             copied = "Skopiowano! Wklej to znajomemu.",
             no_clipboard = "Schowek jest niedostępny.",
+            save_failed = "Nie można zapisać postępów.",
+            link_failed = "Nie udało się otworzyć linku.",
         },
     },
     {
@@ -291,6 +311,8 @@ return {
             you = "Vy",
             copied = "Zkopírováno! Vložte to kamarádovi.",
             no_clipboard = "Schránka není k dispozici.",
+            save_failed = "Postup nelze uložit.",
+            link_failed = "Odkaz se nepodařilo otevřít.",
         },
     },
     {
@@ -317,6 +339,8 @@ return {
             you = "Вы",
             copied = "Скопировано! Вставьте для друга.",
             no_clipboard = "Буфер обмена недоступен.",
+            save_failed = "Прогресс не сохранён.",
+            link_failed = "Не удалось открыть ссылку.",
         },
     },
     {
@@ -343,6 +367,8 @@ return {
             you = "أنت",
             copied = "تم النسخ! الصقه لصديق.",
             no_clipboard = "الحافظة غير متاحة.",
+            save_failed = "تعذّر حفظ التقدّم.",
+            link_failed = "تعذّر فتح الرابط.",
         },
     },
     {
@@ -369,6 +395,8 @@ return {
             you = "あなた",
             copied = "コピーしました！友だちに貼り付けよう。",
             no_clipboard = "クリップボードを使用できません。",
+            save_failed = "進行状況を保存できません。",
+            link_failed = "リンクを開けませんでした。",
         },
     },
     {
@@ -395,6 +423,8 @@ return {
             you = "나",
             copied = "복사했습니다! 친구에게 붙여 넣으세요.",
             no_clipboard = "클립보드를 사용할 수 없습니다.",
+            save_failed = "진행 상황을 저장할 수 없습니다.",
+            link_failed = "링크를 열 수 없습니다.",
         },
     },
     {
@@ -421,6 +451,8 @@ return {
             you = "你",
             copied = "已复制！粘贴给朋友吧。",
             no_clipboard = "剪贴板不可用。",
+            save_failed = "无法保存进度。",
+            link_failed = "无法打开链接。",
         },
     },
     {
@@ -447,6 +479,8 @@ return {
             you = "你",
             copied = "已複製！貼上給朋友吧。",
             no_clipboard = "剪貼簿無法使用。",
+            save_failed = "無法儲存進度。",
+            link_failed = "無法開啟連結。",
         },
     },
 }

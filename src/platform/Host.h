@@ -33,8 +33,11 @@ public:
     virtual DeviceInfo device() const = 0;
     /// Measures and draws the text of text fields.
     virtual Font& font() = 0;
-    /// Hands an address that the platform has checked to the browser or mail program. Throws when that fails.
+    /// Hands an address that the platform has checked to the browser or mail program. Throws when nothing can be
+    /// started for it; one that starts and then fails is among the next `failedAddresses`.
     virtual void openAddress(const std::string& address) = 0;
+    /// The addresses whose opening has failed since the last call. The platform asks once a frame.
+    virtual std::vector<std::string> failedAddresses() { return {}; }
     virtual void setClipboard(const std::string& text) = 0;
 };
 

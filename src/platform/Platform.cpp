@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/services/Services.h"
+#include "platform/services/overlays/NoticeBoard.h"
 #include "platform/sound/Mixer.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/Tweens.h"
@@ -15,6 +16,8 @@ namespace {
 
 Platform* current = nullptr;
 
+constexpr const char* LINK_FAILED = "link_failed";
+
 bool isOutboundAddress(std::string_view address) {
     const auto isControl = [](unsigned char character) { return character < ' '; };
     return (address.starts_with("https://") || address.starts_with("mailto:")) &&
@@ -26,7 +29,8 @@ bool isOutboundAddress(std::string_view address) {
 Platform::Platform(Settings settings, Host& host)
     : settings_(std::move(settings)), host_(host), random_(settings_.seed), assets_(std::make_unique<Assets>()),
       tweens_(std::make_unique<Tweens>(host)), mixer_(std::make_unique<Mixer>()), gpu_(std::make_unique<Gpu>(events_)),
-      stage_(std::make_unique<Stage>(settings_.stageWidth, settings_.stageHeight, gpu_->pointer())) {
+      stage_(std::make_unique<Stage>(settings_.stageWidth, settings_.stageHeight, gpu_->pointer())),
+      phrases_(std::make_unique<Phrasebook>(*assets_)), notices_(std::make_unique<NoticeBoard>(*this, *phrases_)) {
     if (current) {
         throw std::logic_error("there is already a platform");
     }
@@ -39,6 +43,7 @@ Platform::Platform(Settings settings, Host& host)
 Platform::~Platform() {
     // What these hold may still call on the platform as it goes.
     services_.reset();
+    notices_->clear();
     stage_->removeAllChildren();
     current = nullptr;
 }
@@ -46,6 +51,7 @@ Platform::~Platform() {
 void Platform::frame() {
     stage_->input().deliver();
     events_.deliver();
+    noticeFailedOpenings();
     mixer_->beginFrame();
     tweens_->step();
     stage_->onEnterFrame.emit();
@@ -56,7 +62,18 @@ void Platform::openAddress(const std::string& address) {
     if (!isOutboundAddress(address)) {
         throw std::invalid_argument("not an https or mailto address: " + address);
     }
-    host_.openAddress(address);
+    try {
+        host_.openAddress(address);
+    } catch (const std::exception&) {
+        notices_->show(LINK_FAILED);
+        throw;
+    }
+}
+
+void Platform::noticeFailedOpenings() {
+    if (!host_.failedAddresses().empty()) {
+        notices_->show(LINK_FAILED);
+    }
 }
 
 Platform& platform() {

@@ -13,6 +13,8 @@ namespace pelvorn {
 class Assets;
 class Gpu;
 class Mixer;
+class NoticeBoard;
+class Phrasebook;
 class Services;
 class Stage;
 class Tweens;
@@ -34,13 +36,18 @@ public:
     Mixer& mixer() { return *mixer_; }
     Gpu& gpu() { return *gpu_; }
     Stage& stage() { return *stage_; }
+    /// The fixed words of the platform's own screens, in the language that the game last set.
+    Phrasebook& phrases() { return *phrases_; }
+    /// Where the platform tells the player, for a moment, of what went wrong outside the game.
+    NoticeBoard& notices() { return *notices_; }
     /// Null on a platform without services.
     Services* services() { return services_.get(); }
 
     /// One stage frame: input, waiting events, the ends of sounds, tweens, then the stage's frame listeners.
     void frame();
 
-    /// Opens an https or mailto address outside the game. Throws for any other, or when nothing opens it.
+    /// Opens an https or mailto address outside the game. Throws for any other, or when nothing opens it. The player
+    /// is told when nothing opens it, then or later.
     void openAddress(const std::string& address);
 
     /// Closes the application: whoever calls `frame` stops and exits with this code.
@@ -48,6 +55,8 @@ public:
     std::optional<int> exitCode() const { return exitCode_; }
 
 private:
+    void noticeFailedOpenings();
+
     Settings settings_;
     Host& host_;
     Random random_;
@@ -57,6 +66,8 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Phrasebook> phrases_;
+    std::unique_ptr<NoticeBoard> notices_;
     std::unique_ptr<Services> services_;
     std::optional<int> exitCode_;
 };

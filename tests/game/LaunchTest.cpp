@@ -8,6 +8,7 @@
 #include "platform/stage/Bitmap.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/TextField.h"
+#include "platform/storage/ReadFile.h"
 
 #include <fmt/format.h>
 
@@ -19,42 +20,54 @@ namespace pelvorn {
 
 using testing::HasSubstr;
 
-namespace {
-
-/// The width and the alpha of a picture: the shape of its letters, whatever their colour.
-std::vector<Pixel> alphaOf(const PixelBuffer& picture) {
-    std::vector<Pixel> shape{static_cast<Pixel>(picture.width())};
-    for (const Pixel pixel : picture.pixels()) {
-        shape.push_back(pixel >> 24U);
-    }
-    return shape;
-}
-
-void collectShapes(const DisplayObject& object, std::vector<std::vector<Pixel>>& shapes) {
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->pixelBuffer) {
-        shapes.push_back(alphaOf(*bitmap->pixelBuffer));
-    }
-    for (const DisplayObject* child : object.children()) {
-        collectShapes(*child, shapes);
-    }
-}
-
-} // namespace
-
 TEST_F(LaunchedGame, TheServicesScreensSpeakThePlayersLanguage) {
     std::ofstream(dataDir() / "PELVORN_SAVE000.json") << R"({"saved":true,"lang":"de"})";
     finishStartUp();
     EXPECT_EQ(platform().services()->phrases().language(), "de");
 
     platform().services()->gameServices().showLeaderboard("kills");
-    std::vector<std::vector<Pixel>> shown;
-    collectShapes(platform().stage(), shown);
+    const auto shown = shownShapes(platform().stage());
     for (const char* word : {"leaderboard", "no_scores_record", "close"}) {
         const auto german = platform().assets().picture(fmt::format("service_de_{}", word));
         ASSERT_TRUE(german) << word;
-        EXPECT_THAT(shown, testing::Contains(alphaOf(*german))) << word;
-        EXPECT_NE(alphaOf(*german), alphaOf(*platform().assets().picture(fmt::format("service_en_{}", word))));
+        EXPECT_THAT(shown, testing::Contains(shapeOf(*german))) << word;
+        EXPECT_NE(shapeOf(*german), shapeOf(*platform().assets().picture(fmt::format("service_en_{}", word))));
     }
+}
+
+TEST_F(LaunchedGame, ASaveThatCannotBeWrittenIsShownOnceUntilOneIsWritten) {
+    const std::filesystem::path save = dataDir() / "PELVORN_SAVE000.json";
+    const std::string old = R"({"coin":40,"lang":"ja","saved":true})";
+    std::ofstream(save) << old;
+    finishStartUp();
+    const auto notice = shapeOf(*platform().assets().picture("service_ja_save_failed"));
+    const auto shown = [&] { return std::ranges::count(shownShapes(platform().stage()), notice); };
+    // The draft that each save writes first cannot be made where a folder stands.
+    const auto spoil = [&](bool spoilt) {
+        spoilt ? std::filesystem::create_directory(save.string() + ".tmp")
+               : std::filesystem::remove(save.string() + ".tmp");
+    };
+    const auto saveAndLook = [&] {
+        logic().coin += 1;
+        logic().saveGame();
+        step();
+        return shown();
+    };
+
+    spoil(true);
+    EXPECT_EQ(saveAndLook(), 1);
+    step(2 * 60);
+    EXPECT_EQ(shown(), 0) << "it goes after a moment";
+    EXPECT_EQ(saveAndLook(), 0) << "once while saves keep failing";
+    EXPECT_EQ(std::string(asText(readFile(save).value())), old);
+    EXPECT_THAT(warnings, testing::Each(HasSubstr("cannot write")));
+    EXPECT_EQ(warnings.size(), 2);
+
+    spoil(false);
+    EXPECT_EQ(saveAndLook(), 0);
+    EXPECT_THAT(std::string(asText(readFile(save).value())), HasSubstr(R"("coin":43)"));
+    spoil(true);
+    EXPECT_EQ(saveAndLook(), 1) << "again after a save that was written";
 }
 
 TEST_F(LaunchedGame, TheLoadingAnimationTurnsInFiftyFrames) {

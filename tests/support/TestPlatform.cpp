@@ -1,10 +1,38 @@
 #include "support/TestPlatform.h"
 
 #include "platform/Log.h"
+#include "platform/stage/Bitmap.h"
 
 #include <algorithm>
 
 namespace pelvorn {
+
+namespace {
+
+void collectShapes(const DisplayObject& object, std::vector<std::vector<Pixel>>& shapes) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->pixelBuffer) {
+        shapes.push_back(shapeOf(*bitmap->pixelBuffer));
+    }
+    for (const DisplayObject* child : object.children()) {
+        collectShapes(*child, shapes);
+    }
+}
+
+} // namespace
+
+std::vector<Pixel> shapeOf(const PixelBuffer& picture) {
+    std::vector<Pixel> shape{static_cast<Pixel>(picture.width())};
+    for (const Pixel pixel : picture.pixels()) {
+        shape.push_back(pixel >> 24U);
+    }
+    return shape;
+}
+
+std::vector<std::vector<Pixel>> shownShapes(const DisplayObject& root) {
+    std::vector<std::vector<Pixel>> shapes;
+    collectShapes(root, shapes);
+    return shapes;
+}
 
 CapturedLog::CapturedLog() {
     Log::traceSink = [this](std::string_view line) { traces.emplace_back(line); };

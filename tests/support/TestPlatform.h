@@ -1,11 +1,19 @@
 #pragma once
 
 #include "drive/VirtualDevice.h"
+#include "platform/stage/PixelBuffer.h"
 
 #include <string>
 #include <vector>
 
 namespace pelvorn {
+
+class DisplayObject;
+
+/// The width and the alpha of a picture: the shape of its letters, whatever their colour.
+std::vector<Pixel> shapeOf(const PixelBuffer& picture);
+/// The shapes of the pictures of every bitmap under the root, the root included.
+std::vector<std::vector<Pixel>> shownShapes(const DisplayObject& root);
 
 /// Keeps the trace lines and the warnings for as long as it lives.
 class CapturedLog {

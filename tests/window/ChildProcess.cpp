@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -23,6 +24,25 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+std::vector<char> childStates(pid_t parent) {
+    std::vector<char> states;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream file(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(file, stat) || stat.rfind(')') == std::string::npos) {
+            continue;
+        }
+        // After the name, which may hold anything: the state and the parent.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t parentOfEntry = 0;
+        if (fields >> state >> parentOfEntry && parentOfEntry == parent) {
+            states.push_back(state);
+        }
+    }
+    return states;
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::filesystem::path outputFile)

@@ -87,6 +87,37 @@ TEST_F(Executable, MouseClicksGoFromTheMenuThroughARunToTheLevelFailedPage) {
     EXPECT_EQ(game.exitCode(), 0);
 }
 
+TEST_F(Executable, ALinkThatCannotBeOpenedIsShownAndItsOpenerReaped) {
+    constexpr Pixel PLATE = 0xFFFFF7EE;
+    const std::filesystem::path programs = folder.path() / "programs";
+    std::filesystem::create_directory(programs);
+    std::ofstream(programs / "xdg-open") << "#!/bin/sh\nexit 1\n";
+    std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
+    const VirtualScreen screen(800, 480);
+    ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", "PATH=" + programs.string() + ":" + std::getenv("PATH"),
+                       PELVORN_EXECUTABLE, "--size=800x480", "--verbose", "--data-dir", folder.path()},
+                      folder.path() / "output");
+    const auto clickUntil = [&](int x, int y, const char* line) {
+        return eventually([&] {
+            ChildProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"},
+                         folder.path() / "xdotool")
+                .exitCode();
+            return game.output().find(line) != std::string::npos;
+        });
+    };
+
+    ASSERT_TRUE(eventually([&] { return game.output().find("###GAME_STATE_GAMEPLAY") != std::string::npos; }));
+    // The gear opens the options, where the community page's button is the lowest on the right.
+    ASSERT_TRUE(clickUntil(80, 80, "###optionsBtnClick")) << game.output();
+    ASSERT_TRUE(clickUntil(720, 395, "cannot open https://example.org/pelvorn/friends: xdg-open exited with status 1"))
+        << game.output();
+    // The left end of the notice's plate.
+    EXPECT_TRUE(eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == PLATE; }));
+    EXPECT_THAT(childStates(game.id()), testing::Each(testing::Ne('Z')));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
 TEST_F(Executable, WithoutADisplayPrintsOneLineAndFails) {
     ChildProcess game = launch(NO_DISPLAY);
     EXPECT_EQ(game.exitCode(), 1);

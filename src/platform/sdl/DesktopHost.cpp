@@ -18,6 +18,16 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr const char* OPENER = "xdg-open";
+
+/// What became of a process that did not end well, from its wait status.
+std::string describeEnd(int status) {
+    if (WIFEXITED(status)) {
+        return fmt::format("exited with status {}", WEXITSTATUS(status));
+    }
+    return fmt::format("ended by signal {}", WTERMSIG(status));
+}
+
 void addLanguages(DeviceInfo& info) {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
@@ -74,10 +84,8 @@ DeviceInfo DesktopHost::device() const {
 }
 
 void DesktopHost::openAddress(const std::string& address) {
-    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-
     // The address is one argument of a program that is started directly, so no shell reads it as a command.
-    std::string program = "xdg-open";
+    std::string program = OPENER;
     std::string argument = address;
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     // In a session of its own, the browser survives a Ctrl-C that ends the game.
@@ -88,9 +96,25 @@ void DesktopHost::openAddress(const std::string& address) {
     const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
-        throw std::system_error(error, std::generic_category(), "cannot start " + program);
+        throw std::system_error(error, std::generic_category(),
+                                fmt::format("cannot start {} for {}", program, address));
     }
-    openers_.push_back(opener);
+    openers_.push_back({opener, address});
+}
+
+std::vector<std::string> DesktopHost::failedAddresses() {
+    std::vector<std::string> failed;
+    std::erase_if(openers_, [&failed](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        // A process that cannot be waited for any more has been reaped by someone else, and said nothing.
+        if (ended > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            warn("cannot open {}: {} {}", opener.address, OPENER, describeEnd(status));
+            failed.push_back(opener.address);
+        }
+        return ended != 0;
+    });
+    return failed;
 }
 
 void DesktopHost::setClipboard(const std::string& text) {

@@ -17,13 +17,20 @@ public:
     DeviceInfo device() const override;
     Font& font() override { return font_; }
     void openAddress(const std::string& address) override;
+    /// Also reaps every opener that has ended, so that none stays behind as a defunct process.
+    std::vector<std::string> failedAddresses() override;
     void setClipboard(const std::string& text) override;
 
 private:
+    struct Opener {
+        pid_t process;
+        std::string address;
+    };
+
     std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
     SdlFont font_;
     /// The processes started for addresses, until they are seen to have ended.
-    std::vector<pid_t> openers_;
+    std::vector<Opener> openers_;
 };
 
 } // namespace pelvorn

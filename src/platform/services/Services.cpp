@@ -8,7 +8,7 @@
 namespace pelvorn {
 
 struct Services::OnDevice {
-    Phrasebook phrases;
+    const Phrasebook& phrases;
     std::filesystem::path folder;
     AnswerQueue answers;
     LocalGameServices gameServices;
@@ -16,7 +16,7 @@ struct Services::OnDevice {
     ClipboardShare shareSheet;
 
     explicit OnDevice(Platform& platform)
-        : phrases(platform.assets()), folder(platform.settings().dataDir / "services"), answers(platform.events()),
+        : phrases(platform.phrases()), folder(platform.settings().dataDir / "services"), answers(platform.events()),
           gameServices(platform, phrases, answers, folder), push(platform, answers, folder),
           shareSheet(platform, phrases) {}
 };
@@ -43,10 +43,6 @@ AnswerQueue& Services::answers() {
 
 SnapshotStore& Services::snapshots() {
     return onDevice_->gameServices.snapshots();
-}
-
-void Services::setLanguage(std::string code) {
-    onDevice_->phrases.setLanguage(std::move(code));
 }
 
 const Phrasebook& Services::phrases() const {

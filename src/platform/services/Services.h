@@ -17,15 +17,14 @@ class SnapshotStore;
 /// the data folder and reach no network.
 class Services {
 public:
-    /// Touches no file, and no part of the platform but its settings, events and stage.
+    /// Touches no file, and no part of the platform but its settings, events, stage and phrases.
     explicit Services(Platform& platform);
     ~Services();
 
     GameServices& gameServices();
     PushService& push();
     ShareSheet& shareSheet();
-    /// The language of the services' own screens: a code of the game's, "en" until it is set.
-    void setLanguage(std::string code);
+    /// The platform's, whose language the game sets.
     const Phrasebook& phrases() const;
 
     /// The services' far side, for the driver and the tests.

@@ -2,10 +2,13 @@
 
 #include "platform/Platform.h"
 #include "platform/script/Members.h"
+#include "platform/services/overlays/NoticeBoard.h"
 
 namespace pelvorn {
 
 namespace {
+
+constexpr const char* SAVE_FAILED = "save_failed";
 
 bool isRecord(std::string_view text) {
     return SaveRecord::fromJson(text).has_value();
@@ -13,17 +16,23 @@ bool isRecord(std::string_view text) {
 
 } // namespace
 
-SaveSlot::SaveSlot(std::string_view name) : SaveSlot(name, platform().settings().dataDir) {}
+SaveSlot::SaveSlot(std::string_view name) : SaveSlot(name, platform().settings().dataDir, &platform().notices()) {}
 
-SaveSlot::SaveSlot(std::string_view name, const std::filesystem::path& folder)
-    : file_(folder / (std::string(name) + ".json"), isRecord) {
+SaveSlot::SaveSlot(std::string_view name, const std::filesystem::path& folder, NoticeBoard* notices)
+    : file_(folder / (std::string(name) + ".json"), isRecord), notices_(notices) {
     if (const auto saved = SaveRecord::fromJson(file_.read().value_or(""))) {
         data = *saved;
     }
 }
 
 bool SaveSlot::flush() {
-    return file_.write(data.toJson());
+    const bool written = file_.write(data.toJson());
+    // Once is enough while the disk stays as it is: the game saves after every run.
+    if (!written && !failing_ && notices_) {
+        notices_->show(SAVE_FAILED);
+    }
+    failing_ = !written;
+    return written;
 }
 
 void SaveSlot::clear() {

@@ -80,9 +80,15 @@ end
 
 --- Launches the game on this device with these options, runs the visit, and returns what it printed.
 function Device:run(name, ...)
-    local words = {"--data-dir", self.path, ...}
+    return self:runUnder({}, name, ...)
+end
+
+--- As `run`, with the driver started by the command in these words, to which the driver's own words are added.
+function Device:runUnder(command, name, ...)
+    local words = {table.unpack(command)}
+    table.move({driverPath(), "--data-dir", self.path, ...}, 1, select("#", ...) + 3, #words + 1, words)
     table.move({arg[0], VISIT_FLAG, name, self.path}, 1, 4, #words + 1, words)
-    local code, output = launch.driver(table.unpack(words))
+    local code, output = execute(words)
     if code ~= 0 then error(("visit %s ended with %d:\n%s"):format(name, code, output), 2) end
     return output
 end

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/EventQueue.h"
 #include "platform/services/ShareSheet.h"
-#include "platform/services/overlays/Notice.h"
+#include "platform/services/overlays/NoticeBoard.h"
 
 namespace pelvorn {
 
@@ -11,16 +10,14 @@ class Platform;
 /// Shares by putting the text on the clipboard and saying so for a moment.
 class ClipboardShare : public ShareSheet {
 public:
-    ClipboardShare(Platform& platform, const Phrasebook& phrases) : platform_(platform), phrases_(phrases) {}
+    ClipboardShare(Platform& platform, const Phrasebook& phrases) : platform_(platform), notices_(platform, phrases) {}
 
     void share(const std::string& subject, const std::string& text) override;
     void release() override;
 
 private:
     Platform& platform_;
-    const Phrasebook& phrases_;
-    EventOwner noticeTimer_;
-    std::optional<Notice> notice_;
+    NoticeBoard notices_;
 };
 
 } // namespace pelvorn

@@ -3,7 +3,7 @@
 #include "game/components/logic/LogicComponent.h"
 #include "platform/Platform.h"
 #include "platform/script/Members.h"
-#include "platform/services/Services.h"
+#include "platform/services/overlays/Phrasebook.h"
 
 namespace pelvorn {
 
@@ -42,10 +42,8 @@ void Menu::updateLang() {
     logic_.checkAsset(atlasPath(atlas));
     rateUs.setTexts(atlas + "_");
     adWait.menu_ads_txt_sprite->setTextureId(atlas + "_adstime");
-    // The services' own screens speak the same language.
-    if (Services* services = platform().services()) {
-        services->setLanguage(languages.lang);
-    }
+    // The platform's and the services' own screens speak the same language.
+    platform().phrases().setLanguage(languages.lang);
 }
 
 const MemberTable& Menu::recordMembers() {
