@@ -4,6 +4,7 @@
 #include "bake/Files.h"
 #include "drive/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace pelvorn::bake {
@@ -115,6 +116,20 @@ TEST_F(PictureSource, BadInputNamesTheFileAndTheReason) {
         const fs::path source = write("bad.lua", text);
         EXPECT_THAT([&] { bakePictures(source, root / "out", folders); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(source.string()), HasSubstr(reason))));
+    }
+}
+
+TEST_F(PictureSource, ALongLineIsLetteredWhole) {
+    const std::pair<const char*, const char*> letters[] = {{"m", "en"}, {"\u307E", "ja"}, {"\u0645", "ar"}};
+    for (const auto& [letter, language] : letters) {
+        const auto line = [&](int count) {
+            return fmt::format("single('{}', require 'interface.plain'(('{}'):rep({}), {{tag = '{}'}}, 48))\n", count,
+                               letter, count, language);
+        };
+        const Pictures pictures = draw("a.lua", line(10) + line(100));
+        const Rect ten = pictures.singles[0].image.visibleBounds();
+        const Rect hundred = pictures.singles[1].image.visibleBounds();
+        EXPECT_NEAR(hundred.width, 10.0 * ten.width, ten.width) << language;
     }
 }
 

@@ -97,7 +97,8 @@ TextOutline outlineText(const std::string& text, const TextStyle& style) {
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) == FALSE) {
         throw std::runtime_error("a text is not UTF-8");
     }
-    const auto surface = own<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, for cairo leaves out of a path the glyphs that lie far outside a bounded surface.
+    const auto surface = own<cairo_surface_destroy>(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const auto cairo = own<cairo_destroy>(cairo_create(surface.get()));
     const auto layout = own<g_object_unref>(pango_cairo_create_layout(cairo.get()));
     setUp(layout.get(), style);
