@@ -14,7 +14,7 @@ public:
         constexpr double MARGIN = 14;
         const Rectangle plate{-WIDTH / 2, screen().y + MARGIN, WIDTH, HEIGHT};
         drawPlate(plate, HEIGHT / 2, overlay_color::PAPER, overlay_color::CORAL);
-        addPhrase(word, plate, {20, overlay_color::INK, TextAlign::Center});
+        addPhrase(word, insideRoundEnds(plate), {20, overlay_color::INK, TextAlign::Center});
     }
 };
 

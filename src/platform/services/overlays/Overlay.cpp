@@ -18,7 +18,7 @@ constexpr double PLATE_EDGE = 7;
 
 } // namespace
 
-Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases) {
+Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases), mirrored_(phrases.rightToLeft()) {
     const double stageWidth = stage.stageWidth();
     const double stageHeight = stage.stageHeight();
     const double scale = std::min(stageWidth / DESIGN_WIDTH, stageHeight / DESIGN_HEIGHT);
@@ -26,6 +26,7 @@ Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases) {
     scaleX = scaleY = scale;
     screen_ = {-x / scale, -y / scale, stageWidth / scale, stageHeight / scale};
     mouseEnabled = mouseChildren = false;
+    figures_.scaleX = mirrored_ ? -1 : 1;
     addChild(figures_);
     stage.addChild(*this);
 }
@@ -51,21 +52,37 @@ void Overlay::drawDisc(Point centre, double radius, std::uint32_t color, std::ui
 }
 
 void Overlay::drawCloseButton(Point centre) {
-    constexpr double RADIUS = 20;
     constexpr double ARM = 8;
     constexpr double STROKE = 5;
-    drawDisc(centre, RADIUS, WHITE, DEEP_CORAL);
+    drawDisc(centre, CLOSE_RADIUS, WHITE, DEEP_CORAL);
     for (const double slant : {-ARM, ARM}) {
         figures_.strokeLine({centre.x - ARM, centre.y - slant}, {centre.x + ARM, centre.y + slant}, STROKE, {CORAL});
     }
 }
 
-void Overlay::addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering) {
+Rectangle Overlay::insideRoundEnds(const Rectangle& face) {
+    const double inset = face.height / 2 / 3;
+    return {face.x + inset, face.y, face.width - 2 * inset, face.height};
+}
+
+Rectangle Overlay::placed(const Rectangle& box) const {
+    return mirrored_ ? Rectangle{-box.right(), box.y, box.width, box.height} : box;
+}
+
+TextAlign Overlay::placed(TextAlign align) const {
+    if (!mirrored_ || align == TextAlign::Center) {
+        return align;
+    }
+    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+}
+
+void Overlay::addLabel(std::string_view text, const Rectangle& layoutBox, const Lettering& lettering) {
+    const Rectangle box = placed(layoutBox);
     TextField& label = adopt(std::make_unique<TextField>());
     label.selectable = false;
     label.fontSize = lettering.size;
     label.textColor = lettering.color;
-    label.align = lettering.align;
+    label.align = placed(lettering.align);
     label.bold = lettering.bold;
     label.setText(text.substr(0, text.find_first_of("\r\n")));
     label.autoSize = true;
@@ -75,7 +92,8 @@ void Overlay::addLabel(std::string_view text, const Rectangle& box, const Letter
     label.setPosition(box.x, box.y + (box.height - height) / 2);
 }
 
-void Overlay::addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering) {
+void Overlay::addPhrase(const std::string& key, const Rectangle& layoutBox, const Lettering& lettering) {
+    const Rectangle box = placed(layoutBox);
     const auto white = phrases_.lettered(key);
     if (!white) {
         trace("The services have no word for {}", key);
@@ -88,9 +106,7 @@ void Overlay::addPhrase(const std::string& key, const Rectangle& box, const Lett
     const double scale = std::min(lettering.size / Phrasebook::LETTERED_SIZE, box.width / white->width());
     const double width = white->width() * scale;
     word.scaleX = word.scaleY = scale;
-    // A line that starts at the left edge starts at the right one in a language that runs from the right.
-    const TextAlign align =
-        phrases_.rightToLeft() && lettering.align == TextAlign::Left ? TextAlign::Right : lettering.align;
+    const TextAlign align = placed(lettering.align);
     const double left = align == TextAlign::Left    ? box.x
                         : align == TextAlign::Right ? box.right() - width
                                                     : box.x + (box.width - width) / 2;
