@@ -133,6 +133,30 @@ TEST_F(PictureSource, ALongLineIsLetteredWhole) {
     }
 }
 
+TEST_F(PictureSource, APhraseBreaksIntoTwoEvenLinesWhereItsLanguageLetsIt) {
+    const std::tuple<const char*, const char*, bool> phrases[] = {
+        {"Noch keine Punkte. Stell einen Rekord auf!", "de", true},
+        {"\u307E\u3060\u30B9\u30B3\u30A2\u304C\u3042\u308A\u307E\u305B\u3093\u3002", "ja", true},
+        {"Bestenliste", "de", false},
+    };
+    for (const auto& [text, language, breaks] : phrases) {
+        const Pictures pictures = draw("a.lua", fmt::format(R"(
+            local plain = require 'interface.plain'
+            local language = {{tag = '{}'}}
+            single('one', plain('{}', language, 48))
+            local two = plain('{}', language, 48, 2)
+            if two then single('two', two) end)",
+                                                            language, text, text));
+        ASSERT_EQ(pictures.singles.size(), breaks ? 2U : 1U) << text;
+        if (breaks) {
+            const Rect one = pictures.singles[0].image.visibleBounds();
+            const Rect two = pictures.singles[1].image.visibleBounds();
+            EXPECT_GT(two.height, 2 * one.height) << text;
+            EXPECT_NEAR(two.width, one.width / 2.0, one.width / 8.0) << text;
+        }
+    }
+}
+
 TEST_F(PictureSource, EveryLanguageHasItsTexts) {
     const Pictures pictures = drawPictures(folders.assets / "pictures/text.lua", folders);
     for (const std::string code : {"en", "de", "fr", "it", "es", "pt", "id", "be", "uk", "pl", "cs", "ru", "ar", "ja",

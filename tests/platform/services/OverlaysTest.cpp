@@ -42,6 +42,9 @@ const std::vector<ListScreen::Row> SCORES{{"1", "Player", "2025-01-01", "99999",
                                           {"2", "Player", "2025-01-01", "1234", "you"}};
 const std::vector<ListScreen::Row> SAVES{{"1", "Pelvorn_save000", "2025-01-01", "", "", "load"},
                                          {"+", "", "", "", "new_save"}};
+/// The longest phrase, in a column far too narrow for it on one line.
+const std::vector<ListScreen::Row> CRAMMED{{"1", "", "2025-01-01", "1234", "no_scores_record"}};
+constexpr double NAME_SIZE = 21;
 
 class OverlaysTest : public testing::Test, public TestPlatform {
 protected:
@@ -107,11 +110,42 @@ TEST_F(OverlaysTest, EveryPhraseFitsItsPlaceInEveryLanguage) {
                                 language + " no leaderboards");
         expectPhrasesStandClear(ListScreen(stage, phrases, "leaderboard", SCORES, ""), language + " leaderboard");
         expectPhrasesStandClear(ListScreen(stage, phrases, "saved_games", SAVES, ""), language + " saved games");
+        expectPhrasesStandClear(ListScreen(stage, phrases, "leaderboard", CRAMMED, ""), language + " crammed");
         expectPhrasesStandClear(AdCard(stage, phrases, [] {}), language + " advertisement");
         for (const std::string& key : words.keys) {
             expectPhrasesStandClear(Notice(stage, phrases, key), language + " notice " + key);
         }
     }
+}
+
+TEST_F(OverlaysTest, APhraseTooLongForOneLineIsBrokenInTwoRatherThanShrunkPastReading) {
+    const auto scalesOf = [](const DisplayContainer& overlay) {
+        std::vector<double> scales;
+        for (const DisplayObject* child : overlay.children()) {
+            if (dynamic_cast<const Bitmap*>(child) != nullptr) {
+                scales.push_back(child->scaleY);
+            }
+        }
+        return scales;
+    };
+    const double asked = NAME_SIZE / Phrasebook::LETTERED_SIZE;
+    for (const char* language : {"fr", "ja", "de"}) {
+        phrases.setLanguage(language);
+        const auto scales = scalesOf(ListScreen(stage, phrases, "leaderboard", CRAMMED, ""));
+        ASSERT_EQ(scales.size(), 3U) << "the title, the crammed name and the footer";
+        const auto oneLine = phrases.lettered("no_scores_record");
+        const auto twoLines = phrases.lettered("no_scores_record", Phrasebook::Lines::Two);
+        ASSERT_TRUE(twoLines) << language;
+        EXPECT_LT(220.0 / oneLine->width(), 0.6 * asked) << language << ": too small to read on one line";
+        EXPECT_GE(scales[1], 0.6 * asked) << language;
+        EXPECT_DOUBLE_EQ(scales[1], std::min({asked, 220.0 / twoLines->width(), 44.0 / twoLines->height()}))
+            << language;
+
+        const auto fitting = scalesOf(ListScreen(stage, phrases, "leaderboard", SCORES, ""));
+        EXPECT_EQ(fitting[1], asked) << language << ": a phrase that fits keeps its line and its size";
+    }
+    phrases.setLanguage("de");
+    EXPECT_EQ(phrases.lettered("load", Phrasebook::Lines::Two), nullptr) << "one word does not break";
 }
 
 /// The centres of an overlay's lettering, from left to right.

@@ -4,7 +4,7 @@
 
 namespace pelvorn {
 
-/// One line on a plate at the top of the stage. It takes no input.
+/// A phrase on a plate at the top of the stage. It takes no input.
 class Notice : public Overlay {
 public:
     /// `word` is a key of the phrasebook.

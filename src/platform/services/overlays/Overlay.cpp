@@ -15,6 +15,8 @@ namespace {
 constexpr double DESIGN_WIDTH = 800;
 constexpr double DESIGN_HEIGHT = 480;
 constexpr double PLATE_EDGE = 7;
+/// Below this share of the size asked for, as with the game's own texts, a line is too small to read well.
+constexpr double SMALLEST_SHARE = 0.6;
 
 } // namespace
 
@@ -61,8 +63,9 @@ void Overlay::drawCloseButton(Point centre) {
 }
 
 Rectangle Overlay::insideRoundEnds(const Rectangle& face) {
-    const double inset = face.height / 2 / 3;
-    return {face.x + inset, face.y, face.width - 2 * inset, face.height};
+    const double side = face.height / 2 / 3;
+    const double top = face.height / 8;
+    return {face.x + side, face.y + top, face.width - 2 * side, face.height - 2 * top};
 }
 
 Rectangle Overlay::placed(const Rectangle& box) const {
@@ -94,16 +97,28 @@ void Overlay::addLabel(std::string_view text, const Rectangle& layoutBox, const 
 
 void Overlay::addPhrase(const std::string& key, const Rectangle& layoutBox, const Lettering& lettering) {
     const Rectangle box = placed(layoutBox);
-    const auto white = phrases_.lettered(key);
+    auto white = phrases_.lettered(key);
     if (!white) {
         trace("The services have no word for {}", key);
         return;
+    }
+    const double asked = lettering.size / Phrasebook::LETTERED_SIZE;
+    double scale = std::min(asked, box.width / white->width());
+    // A line too long to read well at the size that the box leaves it is broken in two, where two lines come out
+    // larger.
+    if (scale < SMALLEST_SHARE * asked) {
+        if (auto broken = phrases_.lettered(key, Phrasebook::Lines::Two)) {
+            const double brokenScale = std::min({asked, box.width / broken->width(), box.height / broken->height()});
+            if (brokenScale > scale) {
+                white = std::move(broken);
+                scale = brokenScale;
+            }
+        }
     }
     auto coloured = std::make_shared<PixelBuffer>(white->width(), white->height());
     std::ranges::transform(white->pixels(), coloured->pixels().begin(),
                            [rgb = lettering.color & 0xFFFFFFU](Pixel pixel) { return (pixel & 0xFF000000U) | rgb; });
     Bitmap& word = adopt(std::make_unique<Bitmap>(std::move(coloured), true));
-    const double scale = std::min(lettering.size / Phrasebook::LETTERED_SIZE, box.width / white->width());
     const double width = white->width() * scale;
     word.scaleX = word.scaleY = scale;
     const TextAlign align = placed(lettering.align);

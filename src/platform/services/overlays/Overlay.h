@@ -48,10 +48,11 @@ protected:
     void drawCloseButton(Point centre);
     /// One line of plain text, in the middle of the box's height and cut off at its sides.
     void addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering);
-    /// A word of the phrasebook in the player's language, placed like a label and made smaller where it does not fit
-    /// the box, so that none of it is cut.
+    /// A word of the phrasebook in the player's language, placed like a label. Where it does not fit the box it is made
+    /// smaller, or broken into two lines where one would be too small to read, so that none of it is cut.
     void addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering);
-    /// Where a phrase may stand on a plate whose ends are round: clear of the ends, where the plate curves away.
+    /// Where a phrase may stand on a plate whose ends are round: clear of the ends, where the plate curves away, and of
+    /// its top and bottom.
     static Rectangle insideRoundEnds(const Rectangle& face);
 
 private:
