@@ -3,8 +3,8 @@
 
 local S = require "interface.style"
 
--- How finely the break of a text into two lines is sought, in halvings of the range of widths.
-local SEARCH_STEPS = 12
+-- How finely the break of a text into two lines is sought, in halvings of the range of widths: to a 128th of the line.
+local SEARCH_STEPS = 6
 
 --- The narrowest wrap that leaves the text on two lines makes them as even as they can be. Nil where it has no break.
 local function inTwoLines(text, font, size, tag, leading, width)
