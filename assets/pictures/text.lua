@@ -19,9 +19,12 @@ for _, language in ipairs((require "interface.languages")) do
     end
 end
 
--- The services' own screens letter their fixed words in the player's language too, each word a picture of its own.
+-- The services' own screens letter their fixed words in the player's language too, each word a picture of its own,
+-- and again on two lines, for a place where one line would have to be too small.
 for _, language in ipairs((require "interface.languages")) do
     for key, text in pairs(language.services) do
         single("service_" .. language.code .. "_" .. key, plain(text, language, PHRASE_SIZE))
+        local broken = plain(text, language, PHRASE_SIZE, 2)
+        if broken then single("service2_" .. language.code .. "_" .. key, broken) end
     end
 end

@@ -4,6 +4,7 @@
 #include "bake/Files.h"
 #include "drive/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace pelvorn::bake {
@@ -115,6 +116,44 @@ TEST_F(PictureSource, BadInputNamesTheFileAndTheReason) {
         const fs::path source = write("bad.lua", text);
         EXPECT_THAT([&] { bakePictures(source, root / "out", folders); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(source.string()), HasSubstr(reason))));
+    }
+}
+
+TEST_F(PictureSource, ALongLineIsLetteredWhole) {
+    const std::pair<const char*, const char*> letters[] = {{"m", "en"}, {"\u307E", "ja"}, {"\u0645", "ar"}};
+    for (const auto& [letter, language] : letters) {
+        const auto line = [&](int count) {
+            return fmt::format("single('{}', require 'interface.plain'(('{}'):rep({}), {{tag = '{}'}}, 48))\n", count,
+                               letter, count, language);
+        };
+        const Pictures pictures = draw("a.lua", line(10) + line(100));
+        const Rect ten = pictures.singles[0].image.visibleBounds();
+        const Rect hundred = pictures.singles[1].image.visibleBounds();
+        EXPECT_NEAR(hundred.width, 10.0 * ten.width, ten.width) << language;
+    }
+}
+
+TEST_F(PictureSource, APhraseBreaksIntoTwoEvenLinesWhereItsLanguageLetsIt) {
+    const std::tuple<const char*, const char*, bool> phrases[] = {
+        {"Noch keine Punkte. Stell einen Rekord auf!", "de", true},
+        {"\u307E\u3060\u30B9\u30B3\u30A2\u304C\u3042\u308A\u307E\u305B\u3093\u3002", "ja", true},
+        {"Bestenliste", "de", false},
+    };
+    for (const auto& [text, language, breaks] : phrases) {
+        const Pictures pictures = draw("a.lua", fmt::format(R"(
+            local plain = require 'interface.plain'
+            local language = {{tag = '{}'}}
+            single('one', plain('{}', language, 48))
+            local two = plain('{}', language, 48, 2)
+            if two then single('two', two) end)",
+                                                            language, text, text));
+        ASSERT_EQ(pictures.singles.size(), breaks ? 2U : 1U) << text;
+        if (breaks) {
+            const Rect one = pictures.singles[0].image.visibleBounds();
+            const Rect two = pictures.singles[1].image.visibleBounds();
+            EXPECT_GT(two.height, 2 * one.height) << text;
+            EXPECT_NEAR(two.width, one.width / 2.0, one.width / 8.0) << text;
+        }
     }
 }
 

@@ -40,13 +40,15 @@ int svg(lua_State* lua) {
 
 int textPath(lua_State* lua) {
     const TextStyle style{luaL_checkstring(lua, 2), luaL_checknumber(lua, 3), luaL_optstring(lua, 4, "en"),
-                          luaL_optnumber(lua, 5, TextStyle{}.leading)};
+                          luaL_optnumber(lua, 5, TextStyle{}.leading), luaL_optnumber(lua, 6, 0)};
+    luaL_argcheck(lua, style.wrapWidth >= 0 && style.wrapWidth <= MAX_COORDINATE, 6, "out of range");
     const TextOutline outline = outlineText(luaL_checkstring(lua, 1), style);
     lua_pushstring(lua, outline.path.c_str());
     for (const double number : {outline.x, outline.y, outline.width, outline.height}) {
         lua_pushnumber(lua, number);
     }
-    return 5;
+    lua_pushinteger(lua, outline.lines);
+    return 6;
 }
 
 int get(lua_State* lua) {

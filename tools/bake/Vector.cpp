@@ -97,16 +97,22 @@ TextOutline outlineText(const std::string& text, const TextStyle& style) {
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) == FALSE) {
         throw std::runtime_error("a text is not UTF-8");
     }
-    const auto surface = own<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, for cairo leaves out of a path the glyphs that lie far outside a bounded surface.
+    const auto surface = own<cairo_surface_destroy>(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const auto cairo = own<cairo_destroy>(cairo_create(surface.get()));
     const auto layout = own<g_object_unref>(pango_cairo_create_layout(cairo.get()));
     setUp(layout.get(), style);
+    if (style.wrapWidth > 0) {
+        pango_layout_set_width(layout.get(), static_cast<int>(style.wrapWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    }
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
         throw std::runtime_error(fmt::format("no font has a glyph for every character of \"{}\"", text));
     }
 
-    for (int i = 0; i < pango_layout_get_line_count(layout.get()); ++i) {
+    const int lines = pango_layout_get_line_count(layout.get());
+    for (int i = 0; i < lines; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);
         PangoRectangle ink{};
         pango_layout_line_get_extents(line, &ink, nullptr);
@@ -115,7 +121,8 @@ TextOutline outlineText(const std::string& text, const TextStyle& style) {
     }
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_fill_extents(cairo.get(), &left, &top, &right, &bottom);
-    return {pathData(*own<cairo_path_destroy>(cairo_copy_path(cairo.get()))), left, top, right - left, bottom - top};
+    return {
+        pathData(*own<cairo_path_destroy>(cairo_copy_path(cairo.get()))), left, top, right - left, bottom - top, lines};
 }
 
 } // namespace pelvorn::bake

@@ -33,7 +33,7 @@ AdCard::AdCard(Stage& stage, const Phrasebook& phrases, std::function<void()> on
 
     constexpr Rectangle MARK{CARD.x + 18, CARD.y + 18, 150, 28};
     figures().fillRoundRect(MARK, MARK.height / 2, {INK});
-    addPhrase("ad_mark", MARK, {14, WHITE, TextAlign::Center});
+    addPhrase("ad_mark", insideRoundEnds(MARK), {14, WHITE, TextAlign::Center});
     drawCloseButton({CARD.right() - 38, CARD.y + 38});
     addPhrase("ad_close", {CARD.x, CARD.bottom() + 18, CARD.width, 36}, {18, PAPER, TextAlign::Center});
 }
@@ -75,7 +75,7 @@ void AdCard::addSlogan() {
 
     constexpr Rectangle BUTTON{TEXT_LEFT, 72, 230, 52};
     drawPlate(BUTTON, BUTTON.height / 2, GOLD, DEEP_GOLD);
-    addPhrase("ad_button", BUTTON, {24, INK, TextAlign::Center});
+    addPhrase("ad_button", insideRoundEnds(BUTTON), {24, INK, TextAlign::Center});
 }
 
 } // namespace pelvorn

@@ -65,8 +65,13 @@ void ListScreen::drawHeader(const std::string& title) {
     const Rectangle header{card_.x, card_.y, card_.width, HEADER_HEIGHT};
     figures().fillRoundRect(header, CARD_RADIUS, {CORAL});
     drawPlate({header.x, header.y + CARD_RADIUS, header.width, header.height - CARD_RADIUS}, 0, CORAL, DEEP_CORAL);
-    addPhrase(title, header, {32, WHITE, TextAlign::Center});
-    drawCloseButton({header.right() - 2 * MARGIN, header.y + header.height / 2});
+    // The title keeps clear of the close button, and as far from the other side, so that it stays in the middle.
+    constexpr double CLOSE_CENTRE = 2 * MARGIN;
+    constexpr double CLEARANCE = 8;
+    constexpr double BESIDE_CLOSE = CLOSE_CENTRE + CLOSE_RADIUS + CLEARANCE;
+    addPhrase(title, {header.x + BESIDE_CLOSE, header.y, header.width - 2 * BESIDE_CLOSE, header.height},
+              {32, WHITE, TextAlign::Center});
+    drawCloseButton({header.right() - CLOSE_CENTRE, header.y + header.height / 2});
 }
 
 void ListScreen::drawRow(std::size_t index, const Row& row) {

@@ -4,7 +4,7 @@
 
 namespace pelvorn {
 
-/// One line on a plate at the top of the stage. It takes no input.
+/// A phrase on a plate at the top of the stage. It takes no input.
 class Notice : public Overlay {
 public:
     /// `word` is a key of the phrasebook.
@@ -14,7 +14,7 @@ public:
         constexpr double MARGIN = 14;
         const Rectangle plate{-WIDTH / 2, screen().y + MARGIN, WIDTH, HEIGHT};
         drawPlate(plate, HEIGHT / 2, overlay_color::PAPER, overlay_color::CORAL);
-        addPhrase(word, plate, {20, overlay_color::INK, TextAlign::Center});
+        addPhrase(word, insideRoundEnds(plate), {20, overlay_color::INK, TextAlign::Center});
     }
 };
 

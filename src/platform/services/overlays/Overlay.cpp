@@ -15,10 +15,12 @@ namespace {
 constexpr double DESIGN_WIDTH = 800;
 constexpr double DESIGN_HEIGHT = 480;
 constexpr double PLATE_EDGE = 7;
+/// Below this share of the size asked for, as with the game's own texts, a line is too small to read well.
+constexpr double SMALLEST_SHARE = 0.6;
 
 } // namespace
 
-Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases) {
+Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases), mirrored_(phrases.rightToLeft()) {
     const double stageWidth = stage.stageWidth();
     const double stageHeight = stage.stageHeight();
     const double scale = std::min(stageWidth / DESIGN_WIDTH, stageHeight / DESIGN_HEIGHT);
@@ -26,6 +28,7 @@ Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases) {
     scaleX = scaleY = scale;
     screen_ = {-x / scale, -y / scale, stageWidth / scale, stageHeight / scale};
     mouseEnabled = mouseChildren = false;
+    figures_.scaleX = mirrored_ ? -1 : 1;
     addChild(figures_);
     stage.addChild(*this);
 }
@@ -51,21 +54,38 @@ void Overlay::drawDisc(Point centre, double radius, std::uint32_t color, std::ui
 }
 
 void Overlay::drawCloseButton(Point centre) {
-    constexpr double RADIUS = 20;
     constexpr double ARM = 8;
     constexpr double STROKE = 5;
-    drawDisc(centre, RADIUS, WHITE, DEEP_CORAL);
+    drawDisc(centre, CLOSE_RADIUS, WHITE, DEEP_CORAL);
     for (const double slant : {-ARM, ARM}) {
         figures_.strokeLine({centre.x - ARM, centre.y - slant}, {centre.x + ARM, centre.y + slant}, STROKE, {CORAL});
     }
 }
 
-void Overlay::addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering) {
+Rectangle Overlay::insideRoundEnds(const Rectangle& face) {
+    const double side = face.height / 2 / 3;
+    const double top = face.height / 8;
+    return {face.x + side, face.y + top, face.width - 2 * side, face.height - 2 * top};
+}
+
+Rectangle Overlay::placed(const Rectangle& box) const {
+    return mirrored_ ? Rectangle{-box.right(), box.y, box.width, box.height} : box;
+}
+
+TextAlign Overlay::placed(TextAlign align) const {
+    if (!mirrored_ || align == TextAlign::Center) {
+        return align;
+    }
+    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+}
+
+void Overlay::addLabel(std::string_view text, const Rectangle& layoutBox, const Lettering& lettering) {
+    const Rectangle box = placed(layoutBox);
     TextField& label = adopt(std::make_unique<TextField>());
     label.selectable = false;
     label.fontSize = lettering.size;
     label.textColor = lettering.color;
-    label.align = lettering.align;
+    label.align = placed(lettering.align);
     label.bold = lettering.bold;
     label.setText(text.substr(0, text.find_first_of("\r\n")));
     label.autoSize = true;
@@ -75,22 +95,33 @@ void Overlay::addLabel(std::string_view text, const Rectangle& box, const Letter
     label.setPosition(box.x, box.y + (box.height - height) / 2);
 }
 
-void Overlay::addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering) {
-    const auto white = phrases_.lettered(key);
+void Overlay::addPhrase(const std::string& key, const Rectangle& layoutBox, const Lettering& lettering) {
+    const Rectangle box = placed(layoutBox);
+    auto white = phrases_.lettered(key);
     if (!white) {
         trace("The services have no word for {}", key);
         return;
+    }
+    const double asked = lettering.size / Phrasebook::LETTERED_SIZE;
+    double scale = std::min(asked, box.width / white->width());
+    // A line too long to read well at the size that the box leaves it is broken in two, where two lines come out
+    // larger.
+    if (scale < SMALLEST_SHARE * asked) {
+        if (auto broken = phrases_.lettered(key, Phrasebook::Lines::Two)) {
+            const double brokenScale = std::min({asked, box.width / broken->width(), box.height / broken->height()});
+            if (brokenScale > scale) {
+                white = std::move(broken);
+                scale = brokenScale;
+            }
+        }
     }
     auto coloured = std::make_shared<PixelBuffer>(white->width(), white->height());
     std::ranges::transform(white->pixels(), coloured->pixels().begin(),
                            [rgb = lettering.color & 0xFFFFFFU](Pixel pixel) { return (pixel & 0xFF000000U) | rgb; });
     Bitmap& word = adopt(std::make_unique<Bitmap>(std::move(coloured), true));
-    const double scale = std::min(lettering.size / Phrasebook::LETTERED_SIZE, box.width / white->width());
     const double width = white->width() * scale;
     word.scaleX = word.scaleY = scale;
-    // A line that starts at the left edge starts at the right one in a language that runs from the right.
-    const TextAlign align =
-        phrases_.rightToLeft() && lettering.align == TextAlign::Left ? TextAlign::Right : lettering.align;
+    const TextAlign align = placed(lettering.align);
     const double left = align == TextAlign::Left    ? box.x
                         : align == TextAlign::Right ? box.right() - width
                                                     : box.x + (box.width - width) / 2;

@@ -21,7 +21,8 @@ inline constexpr std::uint32_t WHITE = 0xFFFFFF;
 } // namespace overlay_color
 
 /// Something of the services' that shows on top of the stage from its construction on. It is laid out in design points
-/// around the stage's centre, and scaled so that 800 x 480 of them fit. Labels draw over figures.
+/// around the stage's centre, and scaled so that 800 x 480 of them fit. Labels draw over figures. In a language that
+/// runs from the right, the whole layout is mirrored, though not the letters.
 class Overlay : public DisplayContainer {
 protected:
     struct Lettering {
@@ -30,6 +31,8 @@ protected:
         TextAlign align = TextAlign::Left;
         bool bold = true;
     };
+
+    static constexpr double CLOSE_RADIUS = 20;
 
     Overlay(Stage& stage, const Phrasebook& phrases);
 
@@ -45,11 +48,20 @@ protected:
     void drawCloseButton(Point centre);
     /// One line of plain text, in the middle of the box's height and cut off at its sides.
     void addLabel(std::string_view text, const Rectangle& box, const Lettering& lettering);
-    /// A word of the phrasebook in the player's language, placed like a label and made smaller where it is too wide.
+    /// A word of the phrasebook in the player's language, placed like a label. Where it does not fit the box it is made
+    /// smaller, or broken into two lines where one would be too small to read, so that none of it is cut.
     void addPhrase(const std::string& key, const Rectangle& box, const Lettering& lettering);
+    /// Where a phrase may stand on a plate whose ends are round: clear of the ends, where the plate curves away, and of
+    /// its top and bottom.
+    static Rectangle insideRoundEnds(const Rectangle& face);
 
 private:
+    /// From the layout's side to the side that the language starts on.
+    Rectangle placed(const Rectangle& box) const;
+    TextAlign placed(TextAlign align) const;
+
     const Phrasebook& phrases_;
+    bool mirrored_;
     Rectangle screen_;
     Shape figures_;
     Connection tapListener_;

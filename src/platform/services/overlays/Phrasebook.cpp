@@ -21,9 +21,11 @@ bool Phrasebook::rightToLeft() const {
     return language_ == "ar";
 }
 
-std::shared_ptr<const PixelBuffer> Phrasebook::lettered(const std::string& key) const {
-    std::shared_ptr<const PixelBuffer> picture = assets_.picture(fmt::format("service_{}_{}", language_, key));
-    return picture ? picture : assets_.picture(fmt::format("service_{}_{}", FALLBACK, key));
+std::shared_ptr<const PixelBuffer> Phrasebook::lettered(const std::string& key, Lines lines) const {
+    // A word of the language that does not break is not broken in English instead.
+    const bool known = !assets_.bytes(fmt::format("service_{}_{}", language_, key)).empty();
+    return assets_.picture(
+        fmt::format("{}_{}_{}", lines == Lines::One ? "service" : "service2", known ? language_ : FALLBACK, key));
 }
 
 } // namespace pelvorn
