@@ -22,9 +22,8 @@ constexpr std::size_t BYTES_PER_INSTRUCTION = 32;
 constexpr std::size_t MEMORY_LIMIT = std::size_t{16} << 20;
 /// Over the whole life of a state.
 constexpr std::size_t HOST_MEMORY_LIMIT = std::size_t{256} << 20;
-/// For the instructions that are slow, such as comparing two long texts. The clock is read at every check, so it is
-/// one that costs next to nothing to read.
-constexpr std::chrono::steady_clock::duration TIME_LIMIT = std::chrono::seconds(3);
+/// Of the script's own processor time, for the instructions that are slow, such as comparing two long texts.
+constexpr std::chrono::seconds TIME_LIMIT(3);
 /// Switching to a coroutine and back, or catching an error, unwinds the processor's stack: each takes as long as
 /// this many instructions.
 constexpr int SWITCH_COST = 1000;
@@ -171,7 +170,7 @@ std::string errorText(lua_State* lua) {
 } // namespace
 
 LuaRuntime::LuaRuntime(LuaState::Trust trust, LuaState::ErrorHandler handler)
-    : onCallbackError(std::move(handler)), isLimited_(trust == LuaState::Trust::Sandbox),
+    : onCallbackError(std::move(handler)), isLimited_(trust == LuaState::Trust::Sandbox), timeLimit_(TIME_LIMIT),
       lua_(lua_newstate(allocate, this)) {
     if (!lua_) {
         throw std::bad_alloc();
@@ -206,7 +205,7 @@ LuaState::Result LuaRuntime::protect(const std::function<ValueList(lua_State*)>&
     }
     if (depth_ == 0 && isLimited_) {
         budget_ = INSTRUCTION_BUDGET;
-        startTime_ = std::chrono::steady_clock::now();
+        timeLimit_.start();
         lua_sethook(lua_, checkBudget, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
     }
 
@@ -249,8 +248,7 @@ void LuaRuntime::chargeHostMemory(lua_State* lua, std::size_t bytes) {
 
 void LuaRuntime::checkBudget(lua_State* lua, lua_Debug* /*where*/) {
     LuaRuntime& self = of(lua);
-    const bool isOverdue = std::chrono::steady_clock::now() - self.startTime_ > TIME_LIMIT;
-    self.charge(lua, isOverdue ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
+    self.charge(lua, self.timeLimit_.isReached() ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
 }
 
 void* LuaRuntime::allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize) {
