@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/script/LuaState.h"
-#include "platform/script/ProcessorTime.h"
+#include "platform/script/ProcessorTimeLimit.h"
 
 #include <cstdint>
 

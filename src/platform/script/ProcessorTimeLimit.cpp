@@ -1,4 +1,4 @@
-#include "platform/script/ProcessorTime.h"
+#include "platform/script/ProcessorTimeLimit.h"
 
 #include <ctime>
 
