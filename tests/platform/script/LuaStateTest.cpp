@@ -70,8 +70,14 @@ Runaway runAway(const std::string& loop) {
 }
 
 /// Has another process stop this whole one, as a player who puts the game aside or a busy machine would, and let it go
-/// on after `pause`. Returns when it goes on.
+/// on after `pause`. Returns when the pause is over.
 void beStoppedFor(std::chrono::milliseconds pause) {
+    // A stopped process in a group that no process outside it holds, as under a test runner left in the background,
+    // may be sent a hang-up and be continued before its time; that is no reason to end.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &before);
     const pid_t stopped = getpid();
     const pid_t stopper = fork();
     if (stopper == 0) {
@@ -83,6 +89,7 @@ void beStoppedFor(std::chrono::milliseconds pause) {
     }
     while (waitpid(stopper, nullptr, 0) < 0 && errno == EINTR) {
     }
+    sigaction(SIGHUP, &before, nullptr);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
