@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/script/Patterns.h"
+#include "platform/script/SandboxScript.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +23,8 @@ constexpr std::size_t BYTES_PER_INSTRUCTION = 32;
 constexpr std::size_t MEMORY_LIMIT = std::size_t{16} << 20;
 /// Over the whole life of a state.
 constexpr std::size_t HOST_MEMORY_LIMIT = std::size_t{256} << 20;
-/// For the instructions that are slow, such as comparing two long texts. The clock is read at every check, so it is
-/// one that costs next to nothing to read.
-constexpr std::chrono::steady_clock::duration TIME_LIMIT = std::chrono::seconds(3);
+/// Of the script's own processor time, for the instructions that are slow, such as comparing two long texts.
+constexpr std::chrono::seconds TIME_LIMIT(3);
 /// Switching to a coroutine and back, or catching an error, unwinds the processor's stack: each takes as long as
 /// this many instructions.
 constexpr int SWITCH_COST = 1000;
@@ -32,117 +32,6 @@ constexpr int SWITCH_COST = 1000;
 constexpr int COMPILE_COST = 4;
 /// Lua's own count of nested calls starts afresh when a coroutine has the host call back.
 constexpr std::uintptr_t STACK_LIMIT = std::uintptr_t{1} << 20;
-
-/// Finalisers, and handlers of an error raised by the budget check, run with that check switched off; so there are
-/// no finalisers, a handler runs after the unwinding, and a coroutine unwinds before it dies. The library's own loops
-/// run no instructions, so they are made to, or are paid for in advance; searches count their steps themselves.
-constexpr const char* SANDBOX = R"(
-    local charge, SWITCH_COST, COMPILE_COST = ...
-    local load, pcall, setmetatable, rawget, type, error = load, pcall, setmetatable, rawget, type, error
-    dofile, loadfile, collectgarbage, warn, string.dump = nil
-
-    local function caught(success, ...)
-        if not success then charge(SWITCH_COST) end
-        return success, ...
-    end
-
-    -- The text is paid for as it is read, and a chunk that fails to compile as a caught error.
-    local function compiled(text)
-        if type(text) == "string" then charge(COMPILE_COST * #text) end
-        return text
-    end
-    function _G.load(chunk, name, _, ...)
-        local read = chunk
-        if type(chunk) == "function" then
-            read = function() return compiled(chunk()) end
-        end
-        return caught(load(compiled(read), name, "t", ...))
-    end
-
-    function _G.setmetatable(object, metatable)
-        if type(metatable) == "table" and rawget(metatable, "__gc") ~= nil then
-            error("scripts cannot have finalisers", 2)
-        end
-        return setmetatable(object, metatable)
-    end
-    local function try(body, ...)
-        return caught(pcall(body, ...))
-    end
-    _G.pcall = try
-
-    local function handle(handler, success, ...)
-        if success then return true, ... end
-        return false, handler((...))
-    end
-    function _G.xpcall(body, handler, ...)
-        return handle(handler, try(body, ...))
-    end
-
-    local rep = string.rep
-    function string.rep(text, count, separator)
-        if text == "" and (separator or "") == "" then return "" end
-        return rep(text, count, separator)
-    end
-
-    local function rethrow(success, ...)
-        if success then return ... end
-        error((...), 0)
-    end
-    -- A coroutine is switched to when it starts and after each yield.
-    for _, name in ipairs({"create", "wrap"}) do
-        local make = coroutine[name]
-        coroutine[name] = function(body)
-            return make(type(body) == "function" and function(...)
-                charge(SWITCH_COST)
-                return rethrow(pcall(body, ...))
-            end)
-        end
-    end
-    local yield = coroutine.yield
-    function coroutine.yield(...)
-        charge(SWITCH_COST)
-        return yield(...)
-    end
-
-    for _, name in ipairs({"concat", "insert", "remove", "sort"}) do
-        local walk = table[name]
-        table[name] = function(list, ...)
-            return walk(type(list) == "table" and setmetatable({}, {
-                __index = function(_, index) return list[index] end,
-                __len = function() return #list end,
-                __newindex = list,
-            }) or list, ...)
-        end
-    end
-
-    local move, tonumber = table.move, tonumber
-    function table.move(source, first, last, ...)
-        charge((tonumber(last) or 0) + 0.0 - (tonumber(first) or 0))
-        return move(source, first, last, ...)
-    end
-
-    -- They walk the text from one place to another, a byte in about the time of an instruction. No call walks
-    -- further than its text is long, so each pays for its walk when it is done.
-    local len, offset, tostring, tonumber, abs = utf8.len, utf8.offset, tostring, tonumber, math.abs
-    local function place(position, default, length)
-        position = position == nil and default or tonumber(position) // 1
-        if position >= 0 then return position end
-        return position < -length and 0 or length + position + 1
-    end
-    function utf8.len(text, first, last, ...)
-        local count, failure = len(text, first, last, ...)
-        local length = #tostring(text)
-        charge((failure or place(last, -1, length)) - place(first, 1, length) + 1)
-        if failure then return count, failure end
-        return count
-    end
-    function utf8.offset(text, n, start, ...)
-        local at = offset(text, n, start, ...)
-        local length, forward = #tostring(text), tonumber(n) >= 0
-        charge(abs((at or (forward and length + 1 or 1)) - place(start, forward and 1 or length + 1, length)) + 1)
-        return at
-    end
-)";
 
 int chargeInAdvance(lua_State* lua) {
     const double instructions = std::min<double>(INSTRUCTION_BUDGET, std::max(0.0, lua_tonumber(lua, 1)));
@@ -171,7 +60,7 @@ std::string errorText(lua_State* lua) {
 } // namespace
 
 LuaRuntime::LuaRuntime(LuaState::Trust trust, LuaState::ErrorHandler handler)
-    : onCallbackError(std::move(handler)), isLimited_(trust == LuaState::Trust::Sandbox),
+    : onCallbackError(std::move(handler)), isLimited_(trust == LuaState::Trust::Sandbox), timeLimit_(TIME_LIMIT),
       lua_(lua_newstate(allocate, this)) {
     if (!lua_) {
         throw std::bad_alloc();
@@ -206,7 +95,7 @@ LuaState::Result LuaRuntime::protect(const std::function<ValueList(lua_State*)>&
     }
     if (depth_ == 0 && isLimited_) {
         budget_ = INSTRUCTION_BUDGET;
-        startTime_ = std::chrono::steady_clock::now();
+        timeLimit_.start();
         lua_sethook(lua_, checkBudget, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
     }
 
@@ -249,8 +138,7 @@ void LuaRuntime::chargeHostMemory(lua_State* lua, std::size_t bytes) {
 
 void LuaRuntime::checkBudget(lua_State* lua, lua_Debug* /*where*/) {
     LuaRuntime& self = of(lua);
-    const bool isOverdue = std::chrono::steady_clock::now() - self.startTime_ > TIME_LIMIT;
-    self.charge(lua, isOverdue ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
+    self.charge(lua, self.timeLimit_.isReached() ? INSTRUCTION_BUDGET : INSTRUCTIONS_PER_CHECK);
 }
 
 void* LuaRuntime::allocate(void* runtime, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -273,6 +161,9 @@ void* LuaRuntime::allocate(void* runtime, void* block, std::size_t oldSize, std:
     return resized;
 }
 
+// Finalisers, and handlers of an error raised by the budget check, run with that check switched off; so there are
+// no finalisers, a handler runs after the unwinding, and a coroutine unwinds before it dies. The library's own loops
+// run no instructions, so they are made to, or are paid for in advance; searches count their steps themselves.
 void LuaRuntime::openSandbox() {
     constexpr luaL_Reg LIBRARIES[] = {
         {LUA_GNAME, luaopen_base},        {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
@@ -283,7 +174,8 @@ void LuaRuntime::openSandbox() {
         lua_pop(lua_, 1);
     }
     lua_register(lua_, "print", printToTrace);
-    luaL_loadbuffer(lua_, SANDBOX, std::char_traits<char>::length(SANDBOX), "=sandbox");
+    const std::string_view sandbox = sandboxScript();
+    luaL_loadbuffer(lua_, sandbox.data(), sandbox.size(), "=sandbox");
     lua_pushcfunction(lua_, chargeInAdvance);
     lua_pushinteger(lua_, SWITCH_COST);
     lua_pushinteger(lua_, COMPILE_COST);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/script/LuaState.h"
+#include "platform/script/ProcessorTimeLimit.h"
 
-#include <chrono>
 #include <cstdint>
 
 struct lua_Debug;
@@ -44,7 +44,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t hostBytes_ = 0;
     std::int64_t budget_ = 0;
-    std::chrono::steady_clock::time_point startTime_;
+    ProcessorTimeLimit timeLimit_;
     std::uintptr_t stackStart_ = 0;
     int depth_ = 0;
     lua_State* lua_ = nullptr;

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pelvorn {
 
@@ -62,6 +67,33 @@ Runaway runAway(const std::string& loop) {
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.reached = fromValue<std::int64_t>(lua.run("return reached", "test").values.at(0));
     return outcome;
+}
+
+/// Has another process stop this whole one, as a player who puts the game aside or a busy machine would, and let it go
+/// on after `pause`. Returns when the pause is over.
+void beStoppedFor(std::chrono::milliseconds pause) {
+    // A stopped process in a group that no process outside it holds, as under a test runner left in the background,
+    // may be sent a hang-up and be continued before its time; that is no reason to end.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &before);
+    const pid_t stopped = getpid();
+    const pid_t stopper = fork();
+    if (stopper == 0) {
+        kill(stopped, SIGSTOP);
+        const timespec wait{pause.count() / 1000, pause.count() % 1000 * 1'000'000};
+        nanosleep(&wait, nullptr);
+        kill(stopped, SIGCONT);
+        _exit(0);
+    }
+    while (waitpid(stopper, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    sigaction(SIGHUP, &before, nullptr);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -144,6 +176,28 @@ TEST(LuaBridge, AHookIsStoppedByItsCountAsSoonAsAPlainLoopWhateverItSpendsItOn) 
         EXPECT_EQ(runAway(loop).reached, first.reached) << loop << ": stopped by its count, not by the clock";
         std::printf("%.3f s, %lld turns: %s\n", first.seconds, static_cast<long long>(first.reached), loop);
     }
+}
+
+// The time that counts is the script's own: not the time that the game stands still or waits for the processor.
+TEST(LuaBridge, AScriptIsStoppedByTheProcessorTimeThatItTakesAlone) {
+    using namespace std::chrono_literals;
+    LuaState lua;
+    lua.setGlobal("pause", {bindFunction([] { beStoppedFor(4s); })});
+    auto start = std::chrono::steady_clock::now();
+    const auto paused = lua.run("local n = 0 for i = 1, 4e5 do n = n + 1 end pause() "
+                                "for i = 1, 4e5 do n = n + 1 end return n",
+                                "test");
+    ASSERT_GE(secondsSince(start), 4) << "the process was not stopped";
+    EXPECT_TRUE(paused.success) << toValue(paused.values).toText();
+
+    // Comparing two long texts is one instruction, so a loop of them is stopped by the clock alone.
+    start = std::chrono::steady_clock::now();
+    const auto slow = lua.run("local a, b = ('a'):rep(1 << 22), ('a'):rep(1 << 22) .. '' "
+                              "while true do local same = a == b end",
+                              "test");
+    EXPECT_FALSE(slow.success);
+    EXPECT_THAT(toValue(slow.values).toText(), testing::HasSubstr("too long"));
+    EXPECT_LT(secondsSince(start), 20);
 }
 
 // A search pays for the steps it takes, so any that ends is answered as Lua's own would answer it.
