@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include <sys/wait.h>
@@ -56,15 +57,23 @@ struct Runaway {
     std::string complaint;
 };
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 Runaway runAway(const std::string& loop) {
     Box box;
     Runaway outcome;
     LuaState lua(LuaState::Trust::Sandbox, [&](const auto& message) { outcome.complaint = message; });
     lua.setGlobal("box", toValue(box));
     lua.run("reached = 0 box.hook = function() " + loop + " end", "test");
-    const auto start = std::chrono::steady_clock::now();
+    // In processor time, which the limit counts too: a busy machine stretches the wall clock of one run and not
+    // another.
+    const double start = threadSeconds();
     box.hook();
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.seconds = threadSeconds() - start;
     outcome.reached = fromValue<std::int64_t>(lua.run("return reached", "test").values.at(0));
     return outcome;
 }
