@@ -169,8 +169,7 @@ void closeAnAd(Driver& driver) {
     driver.step();
 }
 
-std::int64_t measureGrowth(int restarts) {
-    constexpr int SETTLING_RESTARTS = 10;
+HeapGrowth measureGrowth(int fewerRestarts, int moreRestarts) {
     BotRun run;
     Driver& driver = run.driver();
     LogicComponent& logic = *driver.logic();
@@ -186,8 +185,9 @@ std::int64_t measureGrowth(int restarts) {
         }
         return heapWithoutReports(driver);
     };
-    const auto settled = heapAfter(SETTLING_RESTARTS);
-    return heapAfter(restarts - SETTLING_RESTARTS) - settled;
+    const auto fewer = heapAfter(fewerRestarts);
+    const auto bytes = heapAfter(moreRestarts - fewerRestarts) - fewer;
+    return {static_cast<double>(bytes) / (moreRestarts - fewerRestarts), bytes};
 }
 
 Pacing measurePacing(double seconds) {

@@ -39,8 +39,14 @@ struct PeakMemory {
 };
 PeakMemory measurePeakMemory(int frames);
 
-/// Bytes of heap in use after `restarts` restarts, less those after the first ten.
-std::int64_t measureGrowth(int restarts);
+/// What the heap gains from `fewerRestarts` restarts to `moreRestarts`. A leak gains with every restart; what the
+/// first restarts allocate once and keep, and what the allocator's bookkeeping varies by, do not grow with their
+/// number.
+struct HeapGrowth {
+    double bytesPerRestart = 0;
+    std::int64_t bytes = 0;
+};
+HeapGrowth measureGrowth(int fewerRestarts, int moreRestarts);
 
 /// The real loop on the real clock: `seconds` with the focus, then as long without.
 struct Pacing {

@@ -19,6 +19,15 @@ struct StereoFrame {
 /// As many channels as a WAVE file's channel mask names speakers.
 inline constexpr int MAX_CHANNELS = 18;
 
+/// The sample rates that sound devices play. Outside them a small file would stand for hours of sound, or for almost
+/// none.
+inline constexpr double LOWEST_RATE = 8000;
+inline constexpr double HIGHEST_RATE = 192000;
+
+inline bool isPlayableRate(double sampleRate) {
+    return sampleRate >= LOWEST_RATE && sampleRate <= HIGHEST_RATE;
+}
+
 /// Uncompressed little-endian samples, the channels of a frame side by side: integers, unsigned at 8 bits and signed
 /// at 16, 24 and 32, or 32-bit floating point.
 struct PcmFormat {
@@ -34,7 +43,7 @@ struct PcmFormat {
         const bool isKnownSize =
             isFloat ? bitsPerSample == 32
                     : bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24 || bitsPerSample == 32;
-        return sampleRate >= 1 && channels >= 1 && channels <= MAX_CHANNELS && isKnownSize;
+        return isPlayableRate(sampleRate) && channels >= 1 && channels <= MAX_CHANNELS && isKnownSize;
     }
     int bytesPerSample() const { return bitsPerSample / 8; }
     int bytesPerFrame() const { return channels * bytesPerSample(); }

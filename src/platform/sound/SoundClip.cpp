@@ -75,6 +75,9 @@ Sound SoundClip::fromVorbis(std::string name, ByteView file) {
         return refuse(name, "its Vorbis headers are damaged");
     }
     const PcmFormat format{.sampleRate = decoder->sampleRate()};
+    if (!isPlayableRate(format.sampleRate)) {
+        return refuse(name, fmt::format("it is at {} Hz", format.sampleRate));
+    }
     std::shared_ptr<SoundClip> clip(new SoundClip(std::move(name), format, decoder->frameCount(), file));
     clip->isVorbis_ = true;
     // Its buffers grow to fit the farthest seek and the largest packets that it has met, and they are kept. Every

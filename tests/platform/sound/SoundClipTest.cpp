@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 namespace pelvorn {
@@ -39,9 +41,31 @@ TEST(SoundClip, AFileCutAnywhereIsRefusedOrPlaysWhatIsThere) {
     EXPECT_FALSE(SoundClip::fromEmbedded("noise", asBytes("OggS and nothing that follows is right")));
 }
 
-TEST(SoundClip, ATinyRateDoesNotEatAllMemory) {
-    const Sound clip = SoundClip::fromSamples("slow", {1, 1, 8}, Bytes(1'000'000));
-    EXPECT_DOUBLE_EQ(clip->length(), 1e9);
+TEST(SoundClip, ARateThatNoSoundDevicePlaysIsRefusedWithALogLine) {
+    const ByteView music = Assets().bytes("music_track01");
+    ASSERT_FALSE(music.empty());
+    const std::vector<std::pair<std::uint32_t, bool>> rates{
+        {1, false},     {7999, false},   {8000, true},          {44100, true},
+        {192000, true}, {192001, false}, {4'000'000'000, false}};
+    for (const auto& [rate, isTaken] : rates) {
+        const CapturedLog log;
+        const PcmFormat format{.sampleRate = static_cast<double>(rate), .channels = 1, .bitsPerSample = 8};
+        const std::string wave = fmt::format("wave at {}", rate);
+        const std::string vorbis = fmt::format("vorbis at {}", rate);
+        EXPECT_EQ(SoundClip::fromWave(wave, waveFile(format, Bytes(300, 128))) != nullptr, isTaken) << wave;
+        const Bytes ogg = withVorbisRate(music, rate);
+        EXPECT_EQ(SoundClip::fromEmbedded(vorbis, ogg) != nullptr, isTaken) << vorbis;
+        for (const std::string& name : {wave, vorbis}) {
+            EXPECT_EQ(log.traced(fmt::format("sound \"{}\" cannot be played", name)), isTaken ? 0 : 1) << name;
+        }
+    }
+}
+
+TEST(SoundClip, AClipTooLongToHoldDecodesToNothing) {
+    constexpr int RATE = 8000;
+    constexpr int SECONDS = 301;
+    const Sound clip = SoundClip::fromSamples("long", {RATE, 1, 8}, Bytes(std::size_t{RATE} * SECONDS));
+    EXPECT_DOUBLE_EQ(clip->length(), SECONDS * 1000.0);
     EXPECT_TRUE(clip->decoded()->empty());
 }
 

@@ -48,6 +48,36 @@ inline Bytes waveFile(const PcmFormat& format, const Bytes& samples) {
     return file;
 }
 
+/// An Ogg Vorbis file that says it holds `rate` samples a second. The rate stands in its first page, which is checked.
+inline Bytes withVorbisRate(ByteView file, std::uint32_t rate) {
+    constexpr std::size_t CHECKSUM = 22;
+    constexpr std::size_t SEGMENT_COUNT = 26;
+    /// Within the first header, after its type, "vorbis", the version and the channel count.
+    constexpr std::size_t RATE_IN_HEADER = 12;
+    Bytes copy(file.begin(), file.end());
+    const std::size_t segments = copy.at(SEGMENT_COUNT);
+    std::size_t pageSize = SEGMENT_COUNT + 1 + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        pageSize += copy.at(SEGMENT_COUNT + 1 + i);
+    }
+    const std::size_t rateAt = SEGMENT_COUNT + 1 + segments + RATE_IN_HEADER;
+    for (std::size_t i = 0; i < 4; ++i) {
+        copy.at(rateAt + i) = static_cast<std::uint8_t>(rate >> (8 * i));
+        copy.at(CHECKSUM + i) = 0;
+    }
+    std::uint32_t checksum = 0;
+    for (std::size_t i = 0; i < pageSize; ++i) {
+        checksum ^= std::uint32_t{copy[i]} << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            checksum = (checksum & 0x80000000U) != 0 ? (checksum << 1) ^ 0x04C11DB7U : checksum << 1;
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        copy[CHECKSUM + i] = static_cast<std::uint8_t>(checksum >> (8 * i));
+    }
+    return copy;
+}
+
 inline Sound steadyClip(int frames, double level = 0.5, std::string name = "steady") {
     return SoundClip::fromSamples(std::move(name), {}, samplesOf({}, frames, [=](int) { return level; }));
 }
