@@ -40,8 +40,8 @@ public:
         std::erase_if(atlases_, [](const UploadedAtlas& atlas) { return atlas.picture.expired(); });
         // Also under a sprite that covers the stage: a card need not load what a cleared frame held. Only a frame that
         // begins with the kept picture goes without, since that copy covers the window, bars and all.
-        const bool startsWithPicture =
-            !kept.back && picture_ && !scene.runs().empty() && scene.runs().front().atlas == kept.standIn;
+        const bool startsWithPicture = !kept.back && picture_ && !scene.runs().empty() &&
+                                       scene.runs().front().source == QuadRun::Source::KeptPicture;
         if (!startsWithPicture) {
             clearToBlack(renderer_);
         }
@@ -52,10 +52,16 @@ public:
             takePicture();
         }
         for (const QuadRun& run : scene.runs()) {
-            if (run.atlas != kept.standIn) {
+            switch (run.source) {
+            case QuadRun::Source::Atlas:
                 drawRun(run, scene.quadsOf(run), letterbox.toWindow());
-            } else if (!kept.back) {
-                drawPicture();
+                break;
+            case QuadRun::Source::KeptPicture:
+                // A picture just taken is what the window shows already.
+                if (!kept.back) {
+                    drawPicture();
+                }
+                break;
             }
         }
         drawLayer(layer, letterbox.toWindow());

@@ -12,12 +12,11 @@ class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
 
-    /// The window's picture of a frame's back, kept from one frame to the next.
+    /// The window's picture of a frame's back, kept from one frame to the next. A scene's run of
+    /// `QuadRun::Source::KeptPicture` shows it.
     struct KeptPicture {
         /// Drawn first, and then the picture is taken; null to use the picture taken before.
         const SpriteBatch* back = nullptr;
-        /// A sprite of this atlas in the scene stands for the picture.
-        const Atlas* standIn = nullptr;
     };
 
     virtual void draw(const SpriteBatch& scene, const DisplayLayer& layer, const Letterbox& letterbox,

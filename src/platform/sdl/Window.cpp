@@ -164,10 +164,10 @@ private:
             backScene_.build(plan.keep, stageSize_.x, stageSize_.y);
             kept_.back = &backScene_;
         }
-        kept_.standIn = still_.atlas();
-        scene_.build(plan.front, stageSize_.x, stageSize_.y);
-        const bool standsIn =
-            std::ranges::any_of(scene_.runs(), [&](const QuadRun& run) { return run.atlas == kept_.standIn; });
+        scene_.build(plan.front, stageSize_.x, stageSize_.y, SpriteBatch::Hidden::LeftOut,
+                     plan.overPicture ? SpriteBatch::Under::KeptPicture : SpriteBatch::Under::Black);
+        const bool standsIn = std::ranges::any_of(
+            scene_.runs(), [](const QuadRun& run) { return run.source == QuadRun::Source::KeptPicture; });
         report_.drawCalls = static_cast<int>(scene_.runs().size());
         if (kept_.back) {
             report_.drawCalls += static_cast<int>(backScene_.runs().size()) - (standsIn ? 1 : 0);

@@ -100,6 +100,10 @@ void Rasteriser::draw(const SpriteBatch& scene, const DisplayLayer& layer, const
         std::fill_n(target.row(y), target.width, OPAQUE);
     }
     for (const QuadRun& run : scene.runs()) {
+        // Only a window keeps a picture of earlier frames; this draws each frame whole.
+        if (run.source != QuadRun::Source::Atlas) {
+            continue;
+        }
         for (const Quad& quad : scene.quadsOf(run)) {
             drawQuad(quad, run, target);
         }

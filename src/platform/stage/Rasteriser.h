@@ -19,7 +19,7 @@ struct PixelTarget {
 /// Draws a frame on the processor by a graphics card's rules: a quad covers the pixels whose centres it holds.
 class Rasteriser {
 public:
-    /// The target has the size of the stage.
+    /// The target has the size of the stage. A scene drawn over a kept picture lacks what the picture shows.
     void draw(const SpriteBatch& scene, const DisplayLayer& layer, const PixelTarget& target);
 
     /// Where one column or row of the target reads the atlas: `weight` of the way from `first` to `second`.

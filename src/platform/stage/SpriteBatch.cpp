@@ -108,41 +108,54 @@ Quad stripOf(Quad quad, float top, float bottom) {
 }
 
 bool readsTheSame(const QuadRun& first, const QuadRun& second) {
-    return first.atlas == second.atlas && first.filtering == second.filtering;
+    return first.source == second.source && first.atlas == second.atlas && first.filtering == second.filtering;
 }
 
-/// Along one axis of a quad, the stretch whose pixels sample only the texels from `opaqueStart` to `opaqueEnd` of the
-/// texture's `length`. Where that reaches the texture's edge it reaches the quad's, since the atlas repeats the edge
-/// around each texture.
-std::pair<float, float> opaqueSpan(float near, float far, float nearTexel, float farTexel, int start, int length,
-                                   int opaqueStart, int opaqueEnd, double reach) {
-    const double pixelsPerTexel = (static_cast<double>(far) - near) / (static_cast<double>(farTexel) - nearTexel);
-    const auto place = [&](double texel) { return near + (texel - nearTexel) * pixelsPerTexel; };
+/// A quad along one axis: stage pixels from `near` to `far` show the atlas from `nearTexel` to `farTexel`, within a
+/// texture that begins at `start` and is `length` long, and is opaque from `opaqueStart` to `opaqueEnd` of it.
+struct Axis {
+    float near, far, nearTexel, farTexel;
+    int start, length, opaqueStart, opaqueEnd;
+
+    static Axis across(const Quad& quad, const Texture& texture) {
+        const PixelArea& opaque = texture.opaqueArea;
+        return {quad.left, quad.right, quad.u0, quad.u1, texture.x, texture.width, opaque.left, opaque.right};
+    }
+    static Axis down(const Quad& quad, const Texture& texture) {
+        const PixelArea& opaque = texture.opaqueArea;
+        return {quad.top, quad.bottom, quad.v0, quad.v1, texture.y, texture.height, opaque.top, opaque.bottom};
+    }
+};
+
+/// The stretch of the axis whose pixels sample only its opaque texels, when a sample reads texels up to `reach` away.
+/// Where the opaque part reaches the texture's edge it reaches the quad's, since the atlas repeats the edge around
+/// each texture.
+std::pair<float, float> opaqueSpan(const Axis& axis, double reach) {
+    const double pixelsPerTexel =
+        (static_cast<double>(axis.far) - axis.near) / (static_cast<double>(axis.farTexel) - axis.nearTexel);
+    const auto place = [&](double texel) { return axis.near + (texel - axis.nearTexel) * pixelsPerTexel; };
     const bool mirrored = pixelsPerTexel < 0;
-    double low = near;
-    double high = far;
-    if (opaqueStart > 0) {
-        (mirrored ? high : low) = place(start + opaqueStart + reach);
+    double low = axis.near;
+    double high = axis.far;
+    if (axis.opaqueStart > 0) {
+        (mirrored ? high : low) = place(axis.start + axis.opaqueStart + reach);
     }
-    if (opaqueEnd < length) {
-        (mirrored ? low : high) = place(start + opaqueEnd - reach);
+    if (axis.opaqueEnd < axis.length) {
+        (mirrored ? low : high) = place(axis.start + axis.opaqueEnd - reach);
     }
-    return {static_cast<float>(std::max(low, 1.0 * near)), static_cast<float>(std::min(high, 1.0 * far))};
+    return {static_cast<float>(std::max(low, 1.0 * axis.near)), static_cast<float>(std::min(high, 1.0 * axis.far))};
 }
 
 } // namespace
 
 /// Where a quad's pixels come out the same whatever lies under them; empty for a texture without an opaque part.
 SpriteBatch::Box SpriteBatch::coverOf(const Quad& quad, const Texture& texture) {
-    const PixelArea& area = texture.opaqueArea;
-    if (area.isEmpty()) {
+    if (texture.opaqueArea.isEmpty()) {
         return {};
     }
     const double reach = texture.filtering == Filtering::Linear ? LINEAR_REACH : NEAREST_REACH;
-    const auto [left, right] =
-        opaqueSpan(quad.left, quad.right, quad.u0, quad.u1, texture.x, texture.width, area.left, area.right, reach);
-    const auto [top, bottom] =
-        opaqueSpan(quad.top, quad.bottom, quad.v0, quad.v1, texture.y, texture.height, area.top, area.bottom, reach);
+    const auto [left, right] = opaqueSpan(Axis::across(quad, texture), reach);
+    const auto [top, bottom] = opaqueSpan(Axis::down(quad, texture), reach);
     return {left, top, right, bottom};
 }
 
@@ -196,13 +209,16 @@ SpriteBatch::SpriteBatch() {
     hidden_.reserve(USUAL_MOST_QUADS);
 }
 
-void SpriteBatch::build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden) {
+void SpriteBatch::build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden, Under under) {
     const auto width = static_cast<float>(stageWidth);
     const auto height = static_cast<float>(stageHeight);
     quads_.clear();
     runs_.clear();
     covers_.clear();
     coversStage_ = false;
+    if (under == Under::KeptPicture) {
+        addKeptPicture(width, height);
+    }
     for (const DrawItem& item : list) {
         Quad quad = placeQuad(item);
         quad.alpha = toByte(item.alpha);
@@ -225,6 +241,14 @@ void SpriteBatch::build(std::span<const DrawItem> list, int stageWidth, int stag
         leaveOutHidden();
     }
     joinRuns(UNBLENDED_SHARE * width * height);
+}
+
+/// The picture is an opaque copy of the window, and so it hides all that lies under it.
+void SpriteBatch::addKeptPicture(float stageWidth, float stageHeight) {
+    runs_.push_back({nullptr, Filtering::Nearest, false, 0, 1, QuadRun::Source::KeptPicture});
+    quads_.push_back({0, 0, stageWidth, stageHeight, 0, 0, stageWidth, stageHeight, 255, 255, 255, 255});
+    covers_.push_back({0, 0, stageWidth, stageHeight});
+    coversStage_ = true;
 }
 
 void SpriteBatch::add(const DrawItem& item, Quad quad, bool opaque) {

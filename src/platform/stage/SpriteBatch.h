@@ -20,13 +20,24 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
-/// One draw call: a run of quads with the same atlas and state.
+/// One draw call: a run of quads with the same source and state.
 struct QuadRun {
+    /// What the quads show.
+    enum class Source {
+        /// Their parts of the run's atlas.
+        Atlas,
+        /// The picture that a window kept of the sprites that stood still at the back of earlier frames, which it
+        /// copies whole. Such a run has no atlas and one quad, which covers the stage.
+        KeptPicture,
+    };
+
+    /// Null unless the source is `Source::Atlas`.
     const Atlas* atlas;
     Filtering filtering;
     bool blended;
     std::size_t first;
     std::size_t count;
+    Source source = Source::Atlas;
 
     bool operator==(const QuadRun&) const = default;
 };
@@ -37,11 +48,14 @@ public:
     /// Whether a sprite that the opaque parts of those above it hide wholly is drawn all the same. The picture is the
     /// same either way; drawing them is only there to show that.
     enum class Hidden { LeftOut, Drawn };
+    /// What the list is drawn over. A kept picture stands for the sprites before the list, and is the first run.
+    enum class Under { Black, KeptPicture };
 
     SpriteBatch();
 
     /// Allocates only when the list is longer than any before.
-    void build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden = Hidden::LeftOut);
+    void build(std::span<const DrawItem> list, int stageWidth, int stageHeight, Hidden hidden = Hidden::LeftOut,
+               Under under = Under::Black);
 
     std::span<const QuadRun> runs() const { return runs_; }
     std::span<const Quad> quadsOf(const QuadRun& run) const { return {quads_.data() + run.first, run.count}; }
@@ -74,6 +88,7 @@ private:
     static Box coverOf(const Quad& quad, const Texture& texture);
     static bool isCovered(const Box& box, std::span<const Box> covers);
 
+    void addKeptPicture(float stageWidth, float stageHeight);
     void add(const DrawItem& item, Quad quad, bool opaque);
     void trimBackdrop(float stageWidth);
     void leaveOutHidden();

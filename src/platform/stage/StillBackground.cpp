@@ -35,12 +35,6 @@ StillBackground::StillBackground() {
     kept_.reserve(USUAL_MOST_SPRITES);
     keptAtlases_.reserve(USUAL_MOST_SPRITES);
     previous_.reserve(USUAL_MOST_SPRITES);
-    front_.reserve(USUAL_MOST_SPRITES);
-    atlas_.id = "kept picture";
-    texture_.id = "kept picture";
-    texture_.atlas = &atlas_;
-    texture_.filtering = Filtering::Nearest;
-    texture_.opaque = true;
 }
 
 StillBackground::Drawn StillBackground::Drawn::of(const DrawItem& item) {
@@ -113,26 +107,12 @@ StillBackground::Plan StillBackground::plan(std::span<const DrawItem> list, int 
         keep(keeping);
     }
 
-    front_.clear();
-    if (!kept_.empty()) {
-        standIn(stageWidth, stageHeight);
-    }
-    front_.insert(front_.end(), list.begin() + static_cast<std::ptrdiff_t>(kept_.size()), list.end());
-    return {keeping, front_};
+    return {keeping, list.subspan(kept_.size()), !kept_.empty()};
 }
 
 void StillBackground::forget() {
     kept_.clear();
     previous_.clear();
-}
-
-void StillBackground::standIn(int stageWidth, int stageHeight) {
-    texture_.width = stageWidth;
-    texture_.height = stageHeight;
-    texture_.opaqueArea = {0, 0, stageWidth, stageHeight};
-    const auto width = static_cast<float>(stageWidth);
-    const auto height = static_cast<float>(stageHeight);
-    front_.push_back({&texture_, width / 2, height / 2, width, height, 1, 1, 1, 1});
 }
 
 } // namespace pelvorn

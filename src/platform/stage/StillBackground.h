@@ -16,19 +16,18 @@ public:
     struct Plan {
         /// Sprites to draw first and then keep as the picture; empty unless the picture is made anew.
         std::span<const DrawItem> keep;
-        /// The rest of the frame. Unless the picture is unused, it begins with the stand-in.
+        /// The rest of the frame.
         std::span<const DrawItem> front;
+        /// The picture stands for the sprites before `front`, which are drawn over it.
+        bool overPicture = false;
     };
 
     StillBackground();
 
-    /// Allocates only when the list is longer than any before. `front` holds until the next call.
+    /// Allocates only when the list is longer than any before. The plan's spans are parts of the list.
     Plan plan(std::span<const DrawItem> list, int stageWidth, int stageHeight);
     /// The picture is lost, as when the window's size changed.
     void forget();
-
-    /// The stand-in's atlas, which has no picture: it stands for the kept one.
-    const Atlas* atlas() const { return &atlas_; }
 
 private:
     /// A sprite as it was drawn, by value: its texture may be gone since.
@@ -47,15 +46,11 @@ private:
     static std::size_t sameAtFront(std::span<const DrawItem> list, std::span<const Drawn> drawn);
     bool keptHolds(std::span<const DrawItem> list) const;
     void keep(std::span<const DrawItem> items);
-    void standIn(int stageWidth, int stageHeight);
 
-    Atlas atlas_;
-    Texture texture_;
     /// What the picture shows, and the atlases that it was drawn from: while they live, no other atlas has their place.
     std::vector<Drawn> kept_;
     std::vector<std::weak_ptr<const PixelBuffer>> keptAtlases_;
     std::vector<Drawn> previous_;
-    std::vector<DrawItem> front_;
 };
 
 } // namespace pelvorn

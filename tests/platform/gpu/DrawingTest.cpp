@@ -1,5 +1,6 @@
 #include "platform/gpu/TestScene.h"
 #include "platform/stage/Pictures.h"
+#include "platform/stage/Rasteriser.h"
 #include "platform/stage/SpriteBatch.h"
 #include "support/TestPlatform.h"
 
@@ -133,6 +134,32 @@ TEST_F(Drawing, WhatOpaquePixelsAboveHideWhollyIsLeftOut) {
         };
         EXPECT_EQ(quads(everything) - quads(batch()), each.leftOut ? 2 : 0) << each.x;
     }
+}
+
+TEST_F(Drawing, AKeptPictureIsARunOfItsOwnThatHidesWhatIsUnderIt) {
+    add("brown", 10, 10);
+    SpriteBatch built;
+    built.build(render(), 800, 480, SpriteBatch::Hidden::LeftOut, SpriteBatch::Under::KeptPicture);
+    ASSERT_EQ(built.runs().size(), 2);
+    const QuadRun& picture = built.runs()[0];
+    EXPECT_EQ(picture.source, QuadRun::Source::KeptPicture);
+    EXPECT_EQ(picture.atlas, nullptr);
+    EXPECT_FALSE(picture.blended);
+    ASSERT_EQ(picture.count, 1);
+    const Quad& whole = built.quadsOf(picture)[0];
+    EXPECT_EQ(std::tuple(whole.left, whole.top, whole.right, whole.bottom), std::tuple(0, 0, 800, 480));
+    EXPECT_TRUE(built.coversStage());
+    EXPECT_EQ(built.runs()[1].source, QuadRun::Source::Atlas);
+
+    // Drawn with no picture to copy, the scene shows only its own sprites, and reads no atlas for the picture's run.
+    PixelBuffer shot(800, 480, false);
+    Rasteriser().draw(built, DisplayLayer(), {shot.pixels().data(), shot.width(), shot.height(), shot.width()});
+    EXPECT_EQ(shot.pixel(10, 10), BROWN);
+
+    add("brown", 400, 240, 100);
+    built.build(render(), 800, 480, SpriteBatch::Hidden::LeftOut, SpriteBatch::Under::KeptPicture);
+    ASSERT_EQ(built.runs().size(), 1) << "an opaque sprite over the whole stage hides the picture";
+    EXPECT_EQ(built.runs()[0].source, QuadRun::Source::Atlas);
 }
 
 TEST_F(Drawing, TheDisplayListDrawsAboveTheScene) {

@@ -30,14 +30,7 @@ struct StillBackgroundTest : testing::Test {
 
     StillBackground::Plan next() { return still.plan(list, WIDTH, HEIGHT); }
 
-    bool standsIn(const StillBackground::Plan& plan) const {
-        return !plan.front.empty() && plan.front.front().texture->atlas == still.atlas();
-    }
-
-    /// The sprites after the stand-in, or all of them.
-    std::size_t drawnAfterIt(const StillBackground::Plan& plan) const {
-        return plan.front.size() - (standsIn(plan) ? 1 : 0);
-    }
+    static bool standsIn(const StillBackground::Plan& plan) { return plan.overPicture; }
 };
 
 TEST_F(StillBackgroundTest, KeepsWhatStoodStillAtTheBackAndStandsInForIt) {
@@ -50,19 +43,15 @@ TEST_F(StillBackgroundTest, KeepsWhatStoodStillAtTheBackAndStandsInForIt) {
     plan = next();
     ASSERT_EQ(plan.keep.size(), 2U);
     EXPECT_EQ(plan.keep.data(), list.data()) << "the sprites themselves, to draw";
-    ASSERT_TRUE(standsIn(plan));
-    const DrawItem& standIn = plan.front.front();
-    EXPECT_EQ(standIn.texture->width, WIDTH);
-    EXPECT_EQ(standIn.texture->height, HEIGHT);
-    EXPECT_TRUE(standIn.texture->opaque);
-    EXPECT_EQ(standIn.texture->opaqueArea, (PixelArea{0, 0, WIDTH, HEIGHT}));
-    EXPECT_EQ(std::pair(standIn.x, standIn.y), std::pair(WIDTH / 2.0F, HEIGHT / 2.0F));
-    EXPECT_EQ(drawnAfterIt(plan), 1U);
+    EXPECT_TRUE(standsIn(plan));
+    EXPECT_EQ(plan.front.data(), list.data() + 2) << "the rest, to draw over the picture";
+    EXPECT_EQ(plan.front.size(), 1U);
 
     list[2].x += 0.25F;
     plan = next();
     EXPECT_TRUE(plan.keep.empty()) << "the picture holds";
     EXPECT_TRUE(standsIn(plan));
+    EXPECT_EQ(plan.front.size(), 1U);
     EXPECT_EQ(plan.front.back().x, list[2].x);
 }
 
@@ -111,7 +100,7 @@ TEST_F(StillBackgroundTest, TakesInWhatStopsOnlyWhenItSavesEnough) {
     next();
     const auto plan = next();
     EXPECT_EQ(plan.keep.size(), 4U) << "a large one is";
-    EXPECT_EQ(drawnAfterIt(plan), 0U);
+    EXPECT_TRUE(plan.front.empty());
 }
 
 TEST_F(StillBackgroundTest, KeepsNoPictureOfLittle) {
