@@ -1,18 +1,55 @@
 #include "platform/sdl/Window.h"
 #include "platform/gpu/TestScene.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/stage/Pictures.h"
 #include "support/TestPlatform.h"
 #include "window/VirtualScreen.h"
 
 #include <SDL.h>
 
+#include <map>
+#include <sstream>
+
 namespace pelvorn {
 namespace {
 
-/// A window that fills an 800x480 screen, drawn by the renderer that the parameter names.
-struct RealWindow : testing::TestWithParam<const char*>, TestPlatform, TestScene {
-    VirtualScreen screen{800, 480};
+/// A real window on an X server of the test's own. The server has no window manager, so the window lies where and is
+/// as large as the game asks, unless the test itself moves or resizes it.
+struct OnScreen : TestPlatform, TestScene {
+    VirtualScreen screen;
     std::optional<Window> window;
+
+    OnScreen(int screenWidth, int screenHeight, const Settings& settings)
+        : TestPlatform(settings), screen(screenWidth, screenHeight) {}
+
+    SDL_Window* sdlWindow() const { return SDL_RenderGetWindow(window->renderer()); }
+
+    /// Runs frames until that part of the screen passes the test, since the server works at its own pace.
+    bool comesToShow(const PixelArea& area, const std::function<bool(const PixelBuffer&)>& test) {
+        return eventually([&] {
+            window->pollEvents(platform());
+            step();
+            render();
+            // In two steps, as the game does it, with nothing in between.
+            window->handOverIfChanged(platform());
+            window->show();
+            return test(screen.look(area));
+        });
+    }
+
+    void pointer(const std::vector<std::string>& actions) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), actions.begin(), actions.end());
+        ASSERT_EQ(ChildProcess(command, dataDir() / "xdotool").exitCode(), 0);
+    }
+};
+
+/// All of the screen that a `RealWindow` opens on.
+constexpr PixelArea SMALL_SCREEN{0, 0, 800, 480};
+
+/// A window that fills an 800x480 screen, drawn by the renderer that the parameter names.
+struct RealWindow : testing::TestWithParam<const char*>, OnScreen {
+    RealWindow() : OnScreen(800, 480, virtualDefaults()) {}
 
     void SetUp() override {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
@@ -25,31 +62,12 @@ struct RealWindow : testing::TestWithParam<const char*>, TestPlatform, TestScene
         ASSERT_STREQ(info.name, GetParam());
     }
 
-    /// Runs frames until the screen passes the test, since the server works at its own pace.
-    bool comesToShow(const std::function<bool(const PixelBuffer&)>& test) {
-        return eventually([&] {
-            window->pollEvents(platform());
-            step();
-            render();
-            // In two steps, as the game does it, with nothing in between.
-            window->handOverIfChanged(platform());
-            window->show();
-            return test(screen.look({0, 0, 800, 480}));
-        });
-    }
-
     bool comesToMatchTheScreenshot() {
         const PixelBuffer expected = picture();
-        return comesToShow([&](const PixelBuffer& seen) {
+        return comesToShow(SMALL_SCREEN, [&](const PixelBuffer& seen) {
             return std::ranges::equal(seen.pixels(), expected.pixels(),
                                       [](Pixel a, Pixel b) { return a == b || distance(a, b) <= 3; });
         });
-    }
-
-    void pointer(const std::vector<std::string>& actions) {
-        std::vector<std::string> command{"xdotool"};
-        command.insert(command.end(), actions.begin(), actions.end());
-        ASSERT_EQ(ChildProcess(command, dataDir() / "xdotool").exitCode(), 0);
     }
 };
 
@@ -80,9 +98,11 @@ TEST_P(RealWindow, ShowsWhatAScreenshotShowsAndDrawsOnlyOnChange) {
 
 TEST_P(RealWindow, ScalesThePictureBetweenBarsAndMapsThePointer) {
     add("flag", 400, 240, 100);
-    SDL_SetWindowSize(SDL_RenderGetWindow(window->renderer()), 400, 480);
-    SDL_SetWindowPosition(SDL_RenderGetWindow(window->renderer()), 0, 0);
-    ASSERT_TRUE(comesToShow([](const PixelBuffer& seen) {
+    // Below the smallest size that the window keeps to, which has a test of its own.
+    SDL_SetWindowMinimumSize(sdlWindow(), 1, 1);
+    SDL_SetWindowSize(sdlWindow(), 400, 480);
+    SDL_SetWindowPosition(sdlWindow(), 0, 0);
+    ASSERT_TRUE(comesToShow(SMALL_SCREEN, [](const PixelBuffer& seen) {
         return seen.pixel(10, 119) == BLACK && seen.pixel(10, 120) == RED && seen.pixel(399, 359) == BLUE &&
                seen.pixel(399, 360) == BLACK;
     }));
@@ -92,12 +112,128 @@ TEST_P(RealWindow, ScalesThePictureBetweenBarsAndMapsThePointer) {
     const auto begun = platform().stage().onTouchBegin.connect(note);
     const auto ended = platform().stage().onTouchEnd.connect(note);
     pointer({"mousemove", "100", "240", "click", "3", "click", "1"});
-    ASSERT_TRUE(comesToShow([&](const PixelBuffer&) { return touches.size() >= 2; }));
+    ASSERT_TRUE(comesToShow(SMALL_SCREEN, [&](const PixelBuffer&) { return touches.size() >= 2; }));
     EXPECT_THAT(touches, testing::ElementsAre(Point{200, 240}, Point{200, 240}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "software"),
                          [](const auto& renderer) { return renderer.param; });
+
+constexpr PixelArea SCREEN{0, 0, 2560, 1440};
+
+/// A stage covered by a flag, red on its left half and blue on its right, in a window on a screen of 2560x1440.
+struct FlagWindow : OnScreen {
+    Settings settings;
+
+    explicit FlagWindow(Extent stage)
+        : OnScreen(SCREEN.right, SCREEN.bottom, stageOf(stage)), settings(stageOf(stage)) {
+        add("flag", stage.width / 2.0, stage.height / 2.0, stage.width / 8.0);
+        window.emplace(settings);
+    }
+
+    static Settings stageOf(Extent stage) {
+        Settings settings = virtualDefaults();
+        settings.stageWidth = stage.width;
+        settings.stageHeight = stage.height;
+        return settings;
+    }
+
+    /// Where the server has the window, and how large.
+    PixelArea placeOnTheServer() {
+        ChildProcess query({"xdotool", "search", "--name", "Pelvorn", "getwindowgeometry", "--shell"},
+                           dataDir() / "geometry");
+        query.exitCode();
+        std::map<std::string, int> values;
+        std::istringstream lines(query.output());
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto equals = line.find('='); equals != std::string::npos) {
+                values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+            }
+        }
+        return {values["X"], values["Y"], values["X"] + values["WIDTH"], values["Y"] + values["HEIGHT"]};
+    }
+
+    /// The whole flag shows in that area, and the screen is black around it.
+    bool comesToShowTheWholeFlag(const PixelArea& flag) {
+        return comesToShow(SCREEN, [&](const PixelBuffer& seen) {
+            const int middle = (flag.left + flag.right) / 2;
+            const int row = (flag.top + flag.bottom) / 2;
+            const auto black = [&](int x, int y) {
+                const bool off = x < SCREEN.left || x >= SCREEN.right || y < SCREEN.top || y >= SCREEN.bottom;
+                return off || seen.pixel(x, y) == BLACK;
+            };
+            return seen.pixel(flag.left, flag.top) == RED && seen.pixel(middle - 1, flag.bottom - 1) == RED &&
+                   seen.pixel(middle, flag.top) == BLUE && seen.pixel(flag.right - 1, flag.bottom - 1) == BLUE &&
+                   black(flag.left, flag.top - 1) && black(flag.left, flag.bottom) && black(flag.left - 1, row) &&
+                   black(flag.right, row);
+        });
+    }
+};
+
+/// 8000x4000 pixels, over three times as large as the screen.
+struct LargeStage : testing::Test, FlagWindow {
+    LargeStage() : FlagWindow({8000, 4000}) {}
+};
+
+TEST_F(LargeStage, OpensInTheLargestWindowOfItsShapeThatFitsTheScreenAndKeepsItsSize) {
+    ASSERT_TRUE(comesToShowTheWholeFlag({0, 80, 2560, 1360}));
+    EXPECT_EQ(placeOnTheServer(), (PixelArea{0, 80, 2560, 1360}));
+    EXPECT_EQ(settings.stageWidth, 8000);
+    EXPECT_EQ(platform().stage().stageWidth(), 8000);
+
+    std::vector<Point> touches;
+    const auto begun = platform().stage().onTouchBegin.connect([&](const TouchEvent& touch) {
+        touches.push_back({touch.stageX, touch.stageY});
+    });
+    pointer({"mousemove", "640", "400", "click", "1"});
+    ASSERT_TRUE(comesToShow(SCREEN, [&](const PixelBuffer&) { return !touches.empty(); }));
+    EXPECT_EQ(touches.front(), (Point{2000, 1000}));
+}
+
+struct Shrinking {
+    Extent stage;
+    PixelArea opened;
+    /// The window, at the smallest size, and the flag in it between bars.
+    PixelArea smallest;
+    PixelArea flag;
+};
+
+struct ShrunkWindow : testing::TestWithParam<Shrinking>, FlagWindow {
+    ShrunkWindow() : FlagWindow(GetParam().stage) {}
+};
+
+TEST_P(ShrunkWindow, GrowsBackTo800x480) {
+    ASSERT_TRUE(comesToShowTheWholeFlag(GetParam().opened));
+    pointer({"search", "--name", "Pelvorn", "windowsize", "300", "200"});
+    ASSERT_TRUE(comesToShowTheWholeFlag(GetParam().flag));
+    EXPECT_EQ(placeOnTheServer(), GetParam().smallest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ShrunkWindow,
+    testing::Values(Shrinking{{1280, 720}, {640, 360, 1920, 1080}, {640, 360, 1440, 840}, {640, 375, 1440, 825}},
+                    Shrinking{{8000, 4000}, {0, 80, 2560, 1360}, {0, 80, 800, 560}, {0, 120, 800, 520}}));
+
+TEST(WindowSize, FitsTheStageIntoTheDisplayAndKeepsToTheSmallestStageWhereTheDisplayHasRoom) {
+    struct Case {
+        Extent stage;
+        Extent usable;
+        Extent opening;
+        Extent smallest;
+    };
+    for (const auto& [stage, usable, opening, smallest] : {
+             Case{{1280, 720}, {2560, 1440}, {1280, 720}, {800, 480}},
+             Case{{8000, 4000}, {2560, 1440}, {2560, 1280}, {800, 480}},
+             // A panel takes some of the display's height.
+             Case{{1280, 720}, {1280, 700}, {1244, 700}, {800, 480}},
+             Case{{800, 480}, {640, 400}, {640, 400}, {640, 400}},
+             Case{{1280, 720}, {600, 1024}, {600, 480}, {600, 480}},
+         }) {
+        const WindowSize size = windowSizeFor(stage, usable);
+        EXPECT_EQ(size.opening, opening) << stage.width << "x" << stage.height << " on " << usable.width;
+        EXPECT_EQ(size.smallest, smallest) << stage.width << "x" << stage.height << " on " << usable.width;
+    }
+}
 
 } // namespace
 } // namespace pelvorn

@@ -5,18 +5,17 @@
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/WindowCursor.h"
 #include "platform/sdl/WindowInput.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/StillBackground.h"
 #include "platform/stage/TextField.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelvorn {
 
 namespace {
-
-/// The smallest stage that the game is laid out for; a smaller display shows it scaled down.
-constexpr SDL_Point SMALLEST_STAGE{800, 480};
 
 void setHints() {
     // The stage makes a mouse of a finger and a finger of the mouse itself.
@@ -38,12 +37,34 @@ bool hasDisplay(const SdlSubsystem& video) {
 }
 
 void takeDisplaySize(Settings& settings, const SDL_Rect& display) {
-    if (display.w >= SMALLEST_STAGE.x && display.h >= SMALLEST_STAGE.y && display.w > display.h) {
+    if (display.w >= SMALLEST_STAGE.width && display.h >= SMALLEST_STAGE.height && display.w > display.h) {
         settings.stageWidth = display.w;
         settings.stageHeight = display.h;
     }
 }
 
+/// Where a stage's window goes on a display, and how small it may be made.
+struct Placing {
+    SDL_Rect place;
+    Extent smallest;
+};
+
+/// Centred in what of the display is free for it. `frame` holds the left and top edges of the window's frame and its
+/// whole width and height, where a window manager has told how large that is.
+Placing placeOn(int display, const SDL_Point& stage, const SDL_Rect& frame) {
+    SDL_Rect room{0, 0, stage.x, stage.y};
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 && SDL_GetDisplayBounds(display, &room) != 0) {
+        room = {0, 0, stage.x, stage.y};
+    }
+    room = {room.x + frame.x, room.y + frame.y, std::max(room.w - frame.w, 1), std::max(room.h - frame.h, 1)};
+    const WindowSize size = windowSizeFor({stage.x, stage.y}, {room.w, room.h});
+    const Extent& opening = size.opening;
+    return {
+        {room.x + (room.w - opening.width) / 2, room.y + (room.h - opening.height) / 2, opening.width, opening.height},
+        size.smallest};
+}
+
+/// Outside full screen, a stage larger than the display opens in a smaller window, drawn scaled into it.
 SdlPointer<SDL_Window> openWindow(Settings& settings) {
     SDL_Rect display{0, 0, settings.stageWidth, settings.stageHeight};
     SDL_GetDisplayBounds(0, &display);
@@ -52,8 +73,45 @@ SdlPointer<SDL_Window> openWindow(Settings& settings) {
         takeDisplaySize(settings, display);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    return SdlPointer<SDL_Window>(SDL_CreateWindow("Pelvorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                   settings.stageWidth, settings.stageHeight, flags));
+    const auto [place, smallest] = placeOn(0, {settings.stageWidth, settings.stageHeight}, {});
+    SdlPointer<SDL_Window> window(SDL_CreateWindow("Pelvorn", place.x, place.y, place.w, place.h, flags));
+    if (window) {
+        SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
+    }
+    return window;
+}
+
+/// Once the window is shown, a window manager may tell how large its frame is; the window then shrinks to fit with it.
+void fitWithFrame(SDL_Window& window, const SDL_Point& stage) {
+    SDL_Rect frame{};
+    int bottom = 0;
+    int right = 0;
+    const bool framed = SDL_GetWindowBordersSize(&window, &frame.y, &frame.x, &bottom, &right) == 0 &&
+                        frame.x + frame.y + bottom + right > 0;
+    if (!framed || (SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        return;
+    }
+    frame.w = frame.x + right;
+    frame.h = frame.y + bottom;
+    const auto [place, smallest] = placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frame);
+    SDL_Point now{};
+    SDL_GetWindowSize(&window, &now.x, &now.y);
+    if (now.x != place.w || now.y != place.h) {
+        SDL_SetWindowMinimumSize(&window, smallest.width, smallest.height);
+        SDL_SetWindowSize(&window, place.w, place.h);
+        SDL_SetWindowPosition(&window, place.x, place.y);
+    }
+}
+
+/// A window manager keeps the window to its smallest size; without one, someone else may resize it below.
+void keepToSmallestSize(SDL_Window& window) {
+    Extent smallest;
+    Extent now;
+    SDL_GetWindowMinimumSize(&window, &smallest.width, &smallest.height);
+    SDL_GetWindowSize(&window, &now.width, &now.height);
+    if (now.width < smallest.width || now.height < smallest.height) {
+        SDL_SetWindowSize(&window, std::max(now.width, smallest.width), std::max(now.height, smallest.height));
+    }
 }
 
 /// An input method's pop-ups and on-screen keyboards belong only to a focused input line.
@@ -80,6 +138,7 @@ public:
         }
         stageSize_ = {settings.stageWidth, settings.stageHeight};
         SDL_ShowWindow(window_.get());
+        fitWithFrame(*window_, stageSize_);
         chooseSync();
     }
 
@@ -194,6 +253,8 @@ private:
             return;
         } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
             chooseSync();
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            keepToSmallestSize(*window_);
         }
         damaged_ = true;
     }
