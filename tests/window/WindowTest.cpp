@@ -128,6 +128,9 @@ struct FlagWindow : OnScreen {
     explicit FlagWindow(Extent stage)
         : OnScreen(SCREEN.right, SCREEN.bottom, stageOf(stage)), settings(stageOf(stage)) {
         add("flag", stage.width / 2.0, stage.height / 2.0, stage.width / 8.0);
+        // What is tested here is the window's size, not its drawing. Beside the card driver's threads of a window
+        // this large, the leak checker's stop-the-world mostly crashes as the test exits.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         window.emplace(settings);
     }
 
@@ -212,7 +215,10 @@ TEST_P(ShrunkWindow, GrowsBackTo800x480) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, ShrunkWindow,
     testing::Values(Shrinking{{1280, 720}, {640, 360, 1920, 1080}, {640, 360, 1440, 840}, {640, 375, 1440, 825}},
-                    Shrinking{{8000, 4000}, {0, 80, 2560, 1360}, {0, 80, 800, 560}, {0, 120, 800, 520}}));
+                    Shrinking{{8000, 4000}, {0, 80, 2560, 1360}, {0, 80, 800, 560}, {0, 120, 800, 520}}),
+    [](const auto& shrinking) {
+        return std::to_string(shrinking.param.stage.width) + "x" + std::to_string(shrinking.param.stage.height);
+    });
 
 TEST(WindowSize, FitsTheStageIntoTheDisplayAndKeepsToTheSmallestStageWhereTheDisplayHasRoom) {
     struct Case {
