@@ -12,6 +12,8 @@ constexpr std::string_view BLANKS = " \t\r\v\f";
 constexpr std::string_view QUOTES = "\"'";
 constexpr std::string_view COMMENT_MARKS = "#;";
 constexpr std::string_view ROOT_SECTION = "default";
+/// Some editors begin a text file with it.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(BLANKS);
@@ -89,6 +91,9 @@ std::optional<ConfigEntry> readSection(std::string_view text, int line) {
 
 std::vector<ConfigEntry> parseConfig(std::string_view text) {
     std::vector<ConfigEntry> entries;
+    if (text.starts_with(BYTE_ORDER_MARK)) {
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    }
     for (int line = 1; !text.empty(); ++line) {
         const auto end = text.find('\n');
         const auto content = trimmed(text.substr(0, end));
