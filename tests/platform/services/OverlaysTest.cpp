@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 
 namespace pelvorn {
@@ -168,6 +169,41 @@ std::vector<std::string> fromTheLeft(const DisplayContainer& overlay, const Rect
     return order;
 }
 
+/// From the left to the right edge of the ink that each piece of lettering in the band leaves, in stage pixels, by its
+/// text. Where a piece is set in its box shows only in its ink, since the boxes themselves are mirrored.
+std::map<std::string, std::pair<int, int>> inkOf(DisplayContainer& overlay, const Rectangle& band) {
+    std::map<std::string, std::pair<int, int>> spans;
+    const auto children = overlay.children();
+    for (DisplayObject* piece : children) {
+        const Rectangle shown = piece->matrix().boundsOf(piece->bounds());
+        const double middle = shown.y + shown.height / 2;
+        if (dynamic_cast<const Shape*>(piece) != nullptr || middle < band.y || middle >= band.bottom()) {
+            continue;
+        }
+        std::vector<bool> wasVisible;
+        for (DisplayObject* child : children) {
+            wasVisible.push_back(child->visible);
+            child->visible = child == piece;
+        }
+        PixelBuffer ink(overlay.stage()->stageWidth(), overlay.stage()->stageHeight());
+        ink.draw(overlay, overlay.matrix());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->visible = wasVisible[i];
+        }
+        std::pair<int, int> span{ink.width(), 0};
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if ((ink.pixel(x, y) >> 24) != 0) {
+                    span = {std::min(span.first, x), std::max(span.second, x + 1)};
+                }
+            }
+        }
+        const auto* label = dynamic_cast<const TextField*>(piece);
+        spans[label ? label->text() : "(phrase)"] = span;
+    }
+    return spans;
+}
+
 TEST_F(OverlaysTest, AScreenInALanguageThatRunsFromTheRightIsMirrored) {
     const std::vector<ListScreen::Row> row{{"1", "", "2025-01-01", "99999", "you"}};
     // The first row of a card with the room of three stands 48 to 4 points above its middle.
@@ -179,6 +215,18 @@ TEST_F(OverlaysTest, AScreenInALanguageThatRunsFromTheRightIsMirrored) {
     phrases.setLanguage("ar");
     ListScreen arabic(stage, phrases, "leaderboard", row, "");
     EXPECT_THAT(fromTheLeft(arabic, firstRow), testing::ElementsAre("99999", "2025-01-01", "(phrase)", "1"));
+
+    // Each piece keeps to the other side of its box: the name beside its rank, the date beside the score.
+    const auto englishInk = inkOf(english, firstRow);
+    const auto arabicInk = inkOf(arabic, firstRow);
+    const int width = stage.stageWidth();
+    // A label's text keeps a few pixels from the edges of its box, not quite evenly.
+    constexpr int SLACK = 4;
+    for (const char* label : {"1", "2025-01-01", "99999"}) {
+        EXPECT_NEAR(arabicInk.at(label).first, width - englishInk.at(label).second, SLACK) << label;
+        EXPECT_NEAR(arabicInk.at(label).second, width - englishInk.at(label).first, SLACK) << label;
+    }
+    EXPECT_NEAR(arabicInk.at("(phrase)").second, width - englishInk.at("(phrase)").first, SLACK) << "the name";
 
     PixelBuffer mirrored(stage.stageWidth(), stage.stageHeight());
     mirrored.draw(figuresOf(english), Matrix().scale(-1, 1).translate(stage.stageWidth(), 0));
