@@ -4,10 +4,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pelvorn {
 namespace {
@@ -41,6 +45,18 @@ TEST_F(FolderLockTest, WithoutAFolderToLockInHoldsNothing) {
     std::ofstream(folder) << "a file where the folder should be";
     EXPECT_FALSE(FolderLock(folder).holds());
     EXPECT_FALSE(FolderLock(folder).holds());
+}
+
+TEST_F(FolderLockTest, APipeInPlaceOfTheLockFileIsNotWaitedOn) {
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "pelvorn.lock").c_str(), 0600), 0);
+    auto locking = std::async(std::launch::async, [&] { return FolderLock(folder).holds(); });
+    if (locking.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        // Lets the opening go.
+        close(open((folder / "pelvorn.lock").c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the pipe was waited on";
+    }
+    EXPECT_FALSE(locking.get()) << "a pipe is no lock file";
 }
 
 } // namespace
