@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/services/Services.h"
 #include "platform/services/overlays/NoticeBoard.h"
@@ -64,7 +65,8 @@ void Platform::openAddress(const std::string& address) {
     }
     try {
         host_.openAddress(address);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        warn("{}", error.what());
         notices_->show(LINK_FAILED);
         throw;
     }
