@@ -64,8 +64,13 @@ ConfigEntry readEntry(std::string_view text, int line) {
     ConfigEntry entry;
     entry.line = line;
     entry.value = "true";
-    const auto equals = text.find('=');
+    auto equals = text.find('=');
     std::string_view name = trimmed(text.substr(0, equals));
+    if (const auto bare = withoutComment(name); bare.size() < name.size()) {
+        // A bare name with a comment after it, which may hold anything.
+        name = bare;
+        equals = std::string_view::npos;
+    }
     if (name.starts_with("--")) {
         name.remove_prefix(2);
     }

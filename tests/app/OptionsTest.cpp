@@ -119,7 +119,7 @@ TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
     // Some editors begin a file with the byte order mark.
     const auto config =
         configFile("\xEF\xBB\xBF[default]\n--size = 1000x600 # wide enough\nsize = '1024x768' ; the last\n"
-                   "fullscreen = on\n  verbose\ndpi=\"120\"\r\n"
+                   "fullscreen = on\n  verbose ; loud = yes\ndpi=\"120\"\r\n"
                    "store-address = https://example.org/#top\nsupport-email = \"[me]\"\n"
                    "push-app-id = \"unclosed\n");
     ASSERT_EQ(read({"--config", config}), std::nullopt) << testing::PrintToString(warnings);
