@@ -17,8 +17,7 @@ struct Services::OnDevice {
 
     explicit OnDevice(Platform& platform)
         : phrases(platform.phrases()), folder(platform.settings().dataDir / "services"), answers(platform.events()),
-          gameServices(platform, phrases, answers, folder), push(platform, answers, folder),
-          shareSheet(platform, phrases) {}
+          gameServices(platform, phrases, answers, folder), push(platform, answers, folder), shareSheet(platform) {}
 };
 
 Services::Services(Platform& platform) : onDevice_(std::make_unique<OnDevice>(platform)) {}

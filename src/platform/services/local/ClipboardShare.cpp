@@ -2,21 +2,22 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/services/overlays/NoticeBoard.h"
 
 namespace pelvorn {
 
 void ClipboardShare::share(const std::string& /*subject*/, const std::string& text) {
     try {
         platform_.host().setClipboard(text);
-        notices_.show("copied");
+        platform_.notices().show("copied");
     } catch (const std::exception& error) {
         trace("share failed: {}", error.what());
-        notices_.show("no_clipboard");
+        platform_.notices().show("no_clipboard");
     }
 }
 
 void ClipboardShare::release() {
-    notices_.clear();
+    platform_.notices().clear();
 }
 
 } // namespace pelvorn
