@@ -17,6 +17,8 @@ public:
 
     bool isOpen() const { return descriptor_ >= 0; }
     int descriptor() const { return descriptor_; }
+    /// Owns it no more, for a caller that closes it itself.
+    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_;

@@ -1,6 +1,7 @@
 #include "platform/storage/SafeFile.h"
 
 #include "platform/Log.h"
+#include "platform/storage/OpenFile.h"
 #include "platform/storage/ReadFile.h"
 
 #include <cerrno>
@@ -28,20 +29,14 @@ Result checked(Result result) {
     return result;
 }
 
+/// An open file whose every failure throws.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : value_(checked(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE))) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (value_ >= 0) {
-            ::close(value_);
-        }
-    }
+    Descriptor(const fs::path& path, int flags) : file_(checked(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE))) {}
 
     void write(std::string_view content) const {
         while (!content.empty()) {
-            const ssize_t written = ::write(value_, content.data(), content.size());
+            const ssize_t written = ::write(file_.descriptor(), content.data(), content.size());
             if (written >= 0 || errno != EINTR) {
                 content.remove_prefix(checked(written));
             }
@@ -50,17 +45,17 @@ public:
 
     /// Some file systems have no way to sync a folder; that is no failure.
     void sync() const {
-        if (const int result = ::fsync(value_); result < 0 && errno != EINVAL) {
+        if (const int result = ::fsync(file_.descriptor()); result < 0 && errno != EINVAL) {
             checked(result);
         }
     }
 
     /// Held until the descriptor closes. Where the file system has no locks, the caller goes on without.
-    void lock() const { ::flock(value_, LOCK_EX); }
-    void close() { checked(::close(std::exchange(value_, -1))); }
+    void lock() const { ::flock(file_.descriptor(), LOCK_EX); }
+    void close() { checked(::close(file_.release())); }
 
 private:
-    int value_;
+    OpenFile file_;
 };
 
 fs::path withSuffix(fs::path path, std::string_view suffix) {
