@@ -149,17 +149,35 @@ TEST_F(OverlaysTest, APhraseTooLongForOneLineIsBrokenInTwoRatherThanShrunkPastRe
     EXPECT_EQ(phrases.lettered("load", Phrasebook::Lines::Two), nullptr) << "one word does not break";
 }
 
-/// The centres of an overlay's lettering, from left to right.
-std::vector<std::string> fromTheLeft(const DisplayContainer& overlay, const Rectangle& band) {
-    std::vector<std::pair<double, std::string>> centres;
-    for (const DisplayObject* child : overlay.children()) {
+/// A piece of an overlay's lettering: a label, or a phrase of the phrasebook.
+struct Lettering {
+    DisplayObject* piece;
+    /// Where it stands in the overlay.
+    Rectangle shown;
+    /// A label's text, or "(phrase)".
+    std::string text;
+};
+
+/// The lettering whose middle lies in the band, in the overlay's order.
+std::vector<Lettering> letteringIn(const DisplayContainer& overlay, const Rectangle& band) {
+    std::vector<Lettering> found;
+    for (DisplayObject* child : overlay.children()) {
         const Rectangle shown = child->matrix().boundsOf(child->bounds());
         const double middle = shown.y + shown.height / 2;
         if (dynamic_cast<const Shape*>(child) != nullptr || middle < band.y || middle >= band.bottom()) {
             continue;
         }
         const auto* label = dynamic_cast<const TextField*>(child);
-        centres.emplace_back(shown.x + shown.width / 2, label ? label->text() : "(phrase)");
+        found.push_back({child, shown, label ? label->text() : "(phrase)"});
+    }
+    return found;
+}
+
+/// The centres of an overlay's lettering, from left to right.
+std::vector<std::string> fromTheLeft(const DisplayContainer& overlay, const Rectangle& band) {
+    std::vector<std::pair<double, std::string>> centres;
+    for (const auto& [piece, shown, text] : letteringIn(overlay, band)) {
+        centres.emplace_back(shown.x + shown.width / 2, text);
     }
     std::ranges::sort(centres);
     std::vector<std::string> order;
@@ -174,12 +192,7 @@ std::vector<std::string> fromTheLeft(const DisplayContainer& overlay, const Rect
 std::map<std::string, std::pair<int, int>> inkOf(DisplayContainer& overlay, const Rectangle& band) {
     std::map<std::string, std::pair<int, int>> spans;
     const auto children = overlay.children();
-    for (DisplayObject* piece : children) {
-        const Rectangle shown = piece->matrix().boundsOf(piece->bounds());
-        const double middle = shown.y + shown.height / 2;
-        if (dynamic_cast<const Shape*>(piece) != nullptr || middle < band.y || middle >= band.bottom()) {
-            continue;
-        }
+    for (const auto& [piece, shown, text] : letteringIn(overlay, band)) {
         std::vector<bool> wasVisible;
         for (DisplayObject* child : children) {
             wasVisible.push_back(child->visible);
@@ -198,8 +211,7 @@ std::map<std::string, std::pair<int, int>> inkOf(DisplayContainer& overlay, cons
                 }
             }
         }
-        const auto* label = dynamic_cast<const TextField*>(piece);
-        spans[label ? label->text() : "(phrase)"] = span;
+        spans[text] = span;
     }
     return spans;
 }
