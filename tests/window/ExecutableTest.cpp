@@ -51,6 +51,22 @@ TEST_F(Executable, ShowsTheLogoScreenAndEndsCleanlyOnSigterm) {
     EXPECT_EQ(game.output(), "");
 }
 
+/// As the game comes, with the renderer that it chooses itself, and with the one that works without a graphics card.
+TEST_F(Executable, AsksTheWindowManagerForItsSmallestSizeWithEitherRenderer) {
+    const VirtualScreen screen(1280, 720);
+    for (const std::vector<std::string>& renderer : {std::vector<std::string>{}, {"SDL_RENDER_DRIVER=software"}}) {
+        std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
+        environment.insert(environment.end(), renderer.begin(), renderer.end());
+        ChildProcess game = launch(environment, "--size=1280x720");
+        ASSERT_TRUE(eventually([&] { return showsTheLogoScreen(screen, 1280, 720) || !game.isRunning(); }));
+        ASSERT_TRUE(game.isRunning()) << game.output();
+        eventually([&] { return screen.smallestSizeAskedFor("Pelvorn").has_value(); });
+        EXPECT_EQ(screen.smallestSizeAskedFor("Pelvorn"), (Extent{800, 480})) << testing::PrintToString(renderer);
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0);
+    }
+}
+
 TEST_F(Executable, FillsTheDisplayAndWarnsOnceWithoutASoundDevice) {
     const VirtualScreen screen(1024, 768);
     ChildProcess game = launch({"SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software"}, "--fullscreen");

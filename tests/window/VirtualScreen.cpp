@@ -5,7 +5,27 @@
 
 #include <fmt/core.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
 namespace pelvorn {
+
+namespace {
+
+/// A connection of the test's own to the screen's server.
+struct Connection {
+    Display* display = XOpenDisplay(nullptr);
+
+    Connection() {
+        if (!display) {
+            throw std::runtime_error("cannot connect to the X server");
+        }
+    }
+    Connection(const Connection&) = delete;
+    ~Connection() { XCloseDisplay(display); }
+};
+
+} // namespace
 
 VirtualScreen::VirtualScreen(int width, int height)
     : width_(width), height_(height),
@@ -47,6 +67,30 @@ PixelBuffer VirtualScreen::look(const PixelArea& area) const {
         }
     }
     return seen;
+}
+
+std::optional<Extent> VirtualScreen::smallestSizeAskedFor(const std::string& title) const {
+    ChildProcess search({"xdotool", "search", "--name", title}, folder_.path() / "search");
+    if (search.exitCode() != 0) {
+        throw std::runtime_error("no window is called " + title);
+    }
+    const Connection connection;
+    XSizeHints hints{};
+    long given = 0;
+    if (XGetWMNormalHints(connection.display, std::stoul(search.output()), &hints, &given) == 0 ||
+        (hints.flags & PMinSize) == 0) {
+        return std::nullopt;
+    }
+    return Extent{hints.min_width, hints.min_height};
+}
+
+void VirtualScreen::leaveUsable(const PixelArea& area) const {
+    const Connection connection;
+    const long workArea[] = {area.left, area.top, area.width(), area.height()};
+    XChangeProperty(connection.display, DefaultRootWindow(connection.display),
+                    XInternAtom(connection.display, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(workArea), 4);
+    XSync(connection.display, False);
 }
 
 } // namespace pelvorn

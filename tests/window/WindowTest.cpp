@@ -37,6 +37,12 @@ struct OnScreen : TestPlatform, TestScene {
         });
     }
 
+    /// The smallest size that the window asks a window manager to keep it to, once it comes to be that.
+    std::optional<Extent> comesToAskForSmallest(Extent smallest) const {
+        eventually([&] { return screen.smallestSizeAskedFor("Pelvorn") == smallest; });
+        return screen.smallestSizeAskedFor("Pelvorn");
+    }
+
     void pointer(const std::vector<std::string>& actions) {
         std::vector<std::string> command{"xdotool"};
         command.insert(command.end(), actions.begin(), actions.end());
@@ -116,6 +122,21 @@ TEST_P(RealWindow, ScalesThePictureBetweenBarsAndMapsThePointer) {
     EXPECT_THAT(touches, testing::ElementsAre(Point{200, 240}, Point{200, 240}));
 }
 
+TEST_P(RealWindow, AsksTheWindowManagerForItsSmallestSizeOnEveryDisplay) {
+    EXPECT_EQ(comesToAskForSmallest({800, 480}), (Extent{800, 480}));
+    // On a display with less room than the smallest stage, it may be made as small as the room, and no smaller.
+    for (const PixelArea& usable : {PixelArea{0, 0, 640, 400}, SMALL_SCREEN}) {
+        screen.leaveUsable(usable);
+        SDL_Event moved{};
+        moved.window = {
+            SDL_WINDOWEVENT, 0, SDL_GetWindowID(sdlWindow()), SDL_WINDOWEVENT_DISPLAY_CHANGED, 0, 0, 0, 0, 0};
+        SDL_PushEvent(&moved);
+        window->pollEvents(platform());
+        const Extent room{usable.width(), usable.height()};
+        EXPECT_EQ(comesToAskForSmallest(room), room);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "software"),
                          [](const auto& renderer) { return renderer.param; });
 
@@ -181,6 +202,7 @@ struct LargeStage : testing::Test, FlagWindow {
 TEST_F(LargeStage, OpensInTheLargestWindowOfItsShapeThatFitsTheScreenAndKeepsItsSize) {
     ASSERT_TRUE(comesToShowTheWholeFlag({0, 80, 2560, 1360}));
     EXPECT_EQ(placeOnTheServer(), (PixelArea{0, 80, 2560, 1360}));
+    EXPECT_EQ(comesToAskForSmallest({800, 480}), (Extent{800, 480}));
     EXPECT_EQ(settings.stageWidth, 8000);
     EXPECT_EQ(platform().stage().stageWidth(), 8000);
 

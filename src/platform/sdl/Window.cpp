@@ -11,6 +11,7 @@
 #include "platform/stage/TextField.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace pelvorn {
@@ -64,8 +65,14 @@ Placing placeOn(int display, const SDL_Point& stage, const SDL_Rect& frame) {
         size.smallest};
 }
 
+/// A new window, and the smallest size that it is to keep to on its display.
+struct OpenedWindow {
+    SdlPointer<SDL_Window> window;
+    Extent smallest;
+};
+
 /// Outside full screen, a stage larger than the display opens in a smaller window, drawn scaled into it.
-SdlPointer<SDL_Window> openWindow(Settings& settings) {
+OpenedWindow openWindow(Settings& settings) {
     SDL_Rect display{0, 0, settings.stageWidth, settings.stageHeight};
     SDL_GetDisplayBounds(0, &display);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
@@ -74,26 +81,35 @@ SdlPointer<SDL_Window> openWindow(Settings& settings) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     const auto [place, smallest] = placeOn(0, {settings.stageWidth, settings.stageHeight}, {});
-    SdlPointer<SDL_Window> window(SDL_CreateWindow("Pelvorn", place.x, place.y, place.w, place.h, flags));
-    if (window) {
-        SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
+    return {SdlPointer<SDL_Window>(SDL_CreateWindow("Pelvorn", place.x, place.y, place.w, place.h, flags)), smallest};
+}
+
+/// The left and top edges of the window's frame and its whole width and height, where a window manager has told how
+/// large that is.
+std::optional<SDL_Rect> frameOf(SDL_Window& window) {
+    SDL_Rect frame{};
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(&window, &frame.y, &frame.x, &bottom, &right) != 0 ||
+        frame.x + frame.y + bottom + right == 0) {
+        return std::nullopt;
     }
-    return window;
+    frame.w = frame.x + right;
+    frame.h = frame.y + bottom;
+    return frame;
+}
+
+/// Where the stage's window goes on the display that it is on, with its frame.
+Placing placeOnItsDisplay(SDL_Window& window, const SDL_Point& stage) {
+    return placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frameOf(window).value_or(SDL_Rect{}));
 }
 
 /// Once the window is shown, a window manager may tell how large its frame is; the window then shrinks to fit with it.
 void fitWithFrame(SDL_Window& window, const SDL_Point& stage) {
-    SDL_Rect frame{};
-    int bottom = 0;
-    int right = 0;
-    const bool framed = SDL_GetWindowBordersSize(&window, &frame.y, &frame.x, &bottom, &right) == 0 &&
-                        frame.x + frame.y + bottom + right > 0;
-    if (!framed || (SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    if (!frameOf(window) || (SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN) != 0) {
         return;
     }
-    frame.w = frame.x + right;
-    frame.h = frame.y + bottom;
-    const auto [place, smallest] = placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frame);
+    const auto [place, smallest] = placeOnItsDisplay(window, stage);
     SDL_Point now{};
     SDL_GetWindowSize(&window, &now.x, &now.y);
     if (now.x != place.w || now.y != place.h) {
@@ -131,11 +147,15 @@ public:
         if (!hasDisplay(video_)) {
             throw WindowError("no display to open a window on");
         }
-        window_ = openWindow(settings);
+        auto [window, smallest] = openWindow(settings);
+        window_ = std::move(window);
         renderer_.reset(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr);
         if (!renderer_) {
             throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
         }
+        // Only now: a renderer may make the window anew for the graphics card, and a new window has told the window
+        // manager nothing.
+        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
         stageSize_ = {settings.stageWidth, settings.stageHeight};
         SDL_ShowWindow(window_.get());
         fitWithFrame(*window_, stageSize_);
@@ -253,6 +273,9 @@ private:
             return;
         } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
             chooseSync();
+            // Another display may have less room than the last.
+            const Extent smallest = placeOnItsDisplay(*window_, stageSize_).smallest;
+            SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             keepToSmallestSize(*window_);
         }
