@@ -157,6 +157,47 @@ TEST_F(PictureSource, APhraseBreaksIntoTwoEvenLinesWhereItsLanguageLetsIt) {
     }
 }
 
+/// Of the `size` x `size` cells that start at `x`, `y` and hold anything drawn, the share that hold more than one
+/// colour.
+double mixedCells(const Image& image, int size, int x, int y) {
+    int drawn = 0, mixed = 0;
+    for (int top = y; top < image.height(); top += size) {
+        for (int left = x; left < image.width(); left += size) {
+            bool anything = false, several = false;
+            for (int j = top; j < top + size; ++j) {
+                for (int i = left; i < left + size; ++i) {
+                    anything = anything || image.get(i, j).a > 0;
+                    several = several || image.get(i, j) != image.get(left, top);
+                }
+            }
+            drawn += anything ? 1 : 0;
+            mixed += several ? 1 : 0;
+        }
+    }
+    return drawn == 0 ? 0.0 : static_cast<double>(mixed) / drawn;
+}
+
+TEST_F(PictureSource, TheInterfacesCharactersStandOnTheWorldsGrid) {
+    for (const fs::path& world : listFiles(folders.assets / "pictures/worlds", ".lua")) {
+        bakePictures(world, root / "out", folders);
+    }
+    const Pictures gui = drawPictures(folders.assets / "pictures/gui.lua", folders);
+    int characters = 0;
+    for (const Sprite& sprite : gui.atlases.at("gui_atlas")) {
+        if (!sprite.name.starts_with("shop_hero_") && !sprite.name.starts_with("bonus_frame")) {
+            continue;
+        }
+        ++characters;
+        EXPECT_EQ(mixedCells(sprite.image, 2, 0, 0), 0.0) << sprite.name << " has a pixel finer than 2 x 2 points";
+        // On a coarser grid every 4 x 4 cell of some alignment would be of one colour.
+        for (const auto& [x, y] : {std::pair{0, 0}, {2, 0}, {0, 2}, {2, 2}}) {
+            EXPECT_GT(mixedCells(sprite.image, 4, x, y), 0.25)
+                << sprite.name << " has a pixel coarser than 2 x 2 points, from " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(characters, 13) << "ten portraits and the piggy bank's three frames";
+}
+
 TEST_F(PictureSource, EveryLanguageHasItsTexts) {
     const Pictures pictures = drawPictures(folders.assets / "pictures/text.lua", folders);
     for (const std::string code : {"en", "de", "fr", "it", "es", "pt", "id", "be", "uk", "pl", "cs", "ru", "ar", "ja",

@@ -1,9 +1,9 @@
--- The piggy bank: the worlds' pig, larger, on a grid of 4 x 4 points. Its coins fly up from 25 left of the centre and
--- 33 above it, over the slot.
+-- The piggy bank: the worlds' pig, larger, on the worlds' grid of 2 x 2 points. Its coins fly up from 25 left of the
+-- centre and 33 above it, over the slot.
 
 local piggy = require "world.piggy"
 
-local ART_PIXEL = 4
+local ART_PIXEL = 2
 local W, H = 152, 120
 
 local empty, withCoin, squeezed = piggy.bank()

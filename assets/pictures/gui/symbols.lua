@@ -39,31 +39,25 @@ function symbols.sound(on) return {speaker(on), S.line(S.arc(13, 0.14, 0.36) .. 
 
 function symbols.sound_off(on) return {speaker(on), cross(on, 18)} end
 
---- A web page: a window with its bar of three dots, and `content` on it.
-local function page(on, off, content)
-    return {
-        S.fill(S.box(-27, -25, 54, 50, 7), on), S.fill(S.box(-22, -13, 44, 33, 3), off),
-        S.fill(S.circle(-19, -19, 2.3) .. S.circle(-12.5, -19, 2.3) .. S.circle(-6, -19, 2.3), off),
-        content,
-    }
-end
-
---- Our community page: people gathered on a page, with a heart over them.
+--- Our community page: people side by side in a speech bubble.
 function symbols.facebook(on, off)
-    return page(on, off, {
-        S.at(-9.5, 8, person(on, 0.8), 0.55), S.at(9.5, 8, person(on, 0.8), 0.55),
-        S.at(0, 0, {person(off, 3), person(on, 0.8)}, 0.62),
-        S.at(0, -7, S.soft("M0 6C-3 3-7 1-7-2C-7-6-2-7 0-3C2-7 7-6 7-2C7 1 3 3 0 6Z", on, 0.8)),
-    })
+    return S.at(0, 0, {
+        S.fill(S.box(-28, -26, 56, 42, 14), on), S.soft("M-18 10L-23 28L-2 15Z", on, 1.5),
+        S.clipped(S.box(-30, -30, 60, 41, 0), {
+            S.at(-13.5, 2, person(off, 0.8), 0.6), S.at(13.5, 2, person(off, 0.8), 0.6),
+            S.at(0, 5, {person(on, 3.5), person(off, 0.8)}, 0.74),
+        }),
+    }, 0.94)
 end
 
---- Our news page: a headline, a picture and the lines of a story.
+--- Our news page: a megaphone that calls out, its bell turned up.
 function symbols.twitter(on, off)
-    return page(on, off, {
-        S.fill(S.box(-17, -9, 34, 5, 1.5), on),
-        S.fill(S.box(-17, 0, 14, 15, 2), on),
-        S.fill(S.box(1, 0, 16, 3.2, 1.4) .. S.box(1, 6, 16, 3.2, 1.4) .. S.box(1, 12, 12, 3.2, 1.4), on),
-    })
+    return S.at(-4, 3, {
+        S.soft("M-14-5L12-17V17L-14 5Z", on, 2), S.soft("M-7 6L-4 19H3L1 6Z", on, 2.5),
+        S.fill(S.box(-25, -7, 10, 14, 3), on),
+        S.fill(S.ellipse(12, 0, 6, 19), on), S.fill(S.ellipse(12.8, 0, 3.2, 15), off),
+        S.line("M23-14L28-19M25 0H32M23 14L28 19", on, 4.5),
+    }, 1.02, -16)
 end
 
 function symbols.share(on)
