@@ -102,7 +102,7 @@ void DesktopHost::openAddress(const std::string& address) {
     openers_.push_back({opener, address});
 }
 
-std::vector<std::string> DesktopHost::failedAddresses() {
+std::vector<std::string> DesktopHost::reapOpeners() {
     std::vector<std::string> failed;
     std::erase_if(openers_, [&failed](const Opener& opener) {
         int status = 0;

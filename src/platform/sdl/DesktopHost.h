@@ -17,8 +17,7 @@ public:
     DeviceInfo device() const override;
     Font& font() override { return font_; }
     void openAddress(const std::string& address) override;
-    /// Also reaps every opener that has ended, so that none stays behind as a defunct process.
-    std::vector<std::string> failedAddresses() override;
+    std::vector<std::string> reapOpeners() override;
     void setClipboard(const std::string& text) override;
 
 private:
