@@ -161,6 +161,9 @@ TEST_F(Executable, ALinkThatCannotBeOpenedIsToldOnceAndItsOpenerWritesNothingOnT
         std::vector<std::string> launcher;
         std::string line;
     } cases[]{
+        {chatter.c_str(),
+         {"sh", "-c", "exec 9</dev/null \"$@\"", "sh", "env", "--ignore-signal=CHLD"},
+         fmt::format("cannot open {}: xdg-open exited with status 3", COMMUNITY_PAGE)},
         {nullptr, {"env"}, fmt::format("cannot start xdg-open for {}: No such file or directory", COMMUNITY_PAGE)},
     };
     for (const auto& [opener, launcher, line] : cases) {

@@ -12,6 +12,9 @@ namespace pelvorn {
 /// The real machine. The screen and the clipboard need an open `Window`.
 class DesktopHost : public Host {
 public:
+    /// Restores the default handling of child signals, on which `reapOpeners` relies.
+    DesktopHost();
+
     double milliseconds() const override;
     double epochMilliseconds() const override;
     DeviceInfo device() const override;
