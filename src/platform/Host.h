@@ -34,10 +34,11 @@ public:
     /// Measures and draws the text of text fields.
     virtual Font& font() = 0;
     /// Hands an address that the platform has checked to the browser or mail program. Throws when nothing can be
-    /// started for it; one that starts and then fails is among the next `failedAddresses`.
+    /// started for it; one that starts and then fails is among what the next `reapOpeners` gives.
     virtual void openAddress(const std::string& address) = 0;
-    /// The addresses whose opening has failed since the last call. The platform asks once a frame.
-    virtual std::vector<std::string> failedAddresses() { return {}; }
+    /// Waits for every program started for an address that has ended since the last call, so that none stays behind
+    /// as a defunct process, and gives the addresses of those that failed. The platform calls it once a frame.
+    virtual std::vector<std::string> reapOpeners() { return {}; }
     virtual void setClipboard(const std::string& text) = 0;
 };
 

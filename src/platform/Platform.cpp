@@ -66,14 +66,14 @@ void Platform::openAddress(const std::string& address) {
     try {
         host_.openAddress(address);
     } catch (const std::exception& error) {
+        // Told here once, as a program that fails later is told by the host: the caller has nothing left to do.
         warn("{}", error.what());
         notices_->show(LINK_FAILED);
-        throw;
     }
 }
 
 void Platform::noticeFailedOpenings() {
-    if (!host_.failedAddresses().empty()) {
+    if (!host_.reapOpeners().empty()) {
         notices_->show(LINK_FAILED);
     }
 }

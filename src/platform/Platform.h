@@ -46,8 +46,8 @@ public:
     /// One stage frame: input, waiting events, the ends of sounds, tweens, then the stage's frame listeners.
     void frame();
 
-    /// Opens an https or mailto address outside the game. Throws for any other, or when nothing opens it. The player
-    /// is told when nothing opens it, then or later.
+    /// Opens an https or mailto address outside the game, and throws for any other. When nothing opens it, the player
+    /// is told, then or in a later frame.
     void openAddress(const std::string& address);
 
     /// Closes the application: whoever calls `frame` stops and exits with this code.

@@ -84,8 +84,7 @@ TEST_F(DesktopOpening, AnOpenerIsReapedAsSoonAsItEndsAndAFailureIsShown) {
 }
 
 TEST_F(DesktopOpening, AnOpenerThatCannotStartIsShownAtOnce) {
-    EXPECT_THAT([&] { platform->openAddress(ADDRESS); },
-                testing::ThrowsMessage<std::system_error>(HasSubstr(std::string("xdg-open for ") + ADDRESS)));
+    EXPECT_NO_THROW(platform->openAddress(ADDRESS)) << "the platform has told the player";
     EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(std::string("cannot start xdg-open for ") + ADDRESS)));
     EXPECT_EQ(noticesShown(), 1);
 }

@@ -19,6 +19,8 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr Pixel LOGO_BACKGROUND = 0xFFFF5452;
+constexpr Pixel NOTICE_PLATE = 0xFFFFF7EE;
+constexpr const char* COMMUNITY_PAGE = "https://example.org/pelvorn/friends";
 /// For env: nothing to open a window on.
 const std::vector<std::string> NO_DISPLAY{"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=/nowhere"};
 
@@ -30,6 +32,51 @@ struct Executable : testing::Test {
         environment.insert(environment.begin(), "env");
         environment.insert(environment.end(), {PELVORN_EXECUTABLE, option, "--data-dir", folder.path()});
         return {environment, folder.path() / "output"};
+    }
+
+    /// "PATH=" and a folder that holds the test's own opener of links before the usual path; without a body, a path
+    /// on which there is no opener at all.
+    std::string pathWithOpener(const char* body) const {
+        const std::filesystem::path programs = folder.path() / "programs";
+        std::filesystem::create_directories(programs);
+        std::filesystem::remove(programs / "xdg-open");
+        if (!body) {
+            return "PATH=" + programs.string();
+        }
+        std::ofstream(programs / "xdg-open") << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
+        return "PATH=" + programs.string() + ":" + std::getenv("PATH");
+    }
+
+    /// How often the text is in the output.
+    static long occurrences(const std::string& output, std::string_view text) {
+        long found = 0;
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) {
+            ++found;
+        }
+        return found;
+    }
+
+    /// Clicks the gear, which opens the options, then the community page's button, the lowest on the right, until
+    /// the game logs the line.
+    bool openTheCommunityPage(const ChildProcess& game, const std::string& line) const {
+        if (!eventually([&] { return game.output().find("###GAME_STATE_GAMEPLAY") != std::string::npos; })) {
+            return false;
+        }
+        const auto clickUntil = [&](int x, int y, const std::string& logged) {
+            return eventually([&] {
+                ChildProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"},
+                             folder.path() / "xdotool")
+                    .exitCode();
+                return game.output().find(logged) != std::string::npos;
+            });
+        };
+        return clickUntil(80, 80, "###optionsBtnClick") && clickUntil(720, 395, line);
+    }
+
+    /// Whether the left end of the plate of a notice shows.
+    static bool showsANotice(const VirtualScreen& screen) {
+        return eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == NOTICE_PLATE; });
     }
 
     /// The screen's colour from its lower edge up, and a logo in its middle.
@@ -104,34 +151,59 @@ TEST_F(Executable, MouseClicksGoFromTheMenuThroughARunToTheLevelFailedPage) {
 }
 
 TEST_F(Executable, ALinkThatCannotBeOpenedIsShownAndItsOpenerReaped) {
-    constexpr Pixel PLATE = 0xFFFFF7EE;
-    const std::filesystem::path programs = folder.path() / "programs";
-    std::filesystem::create_directory(programs);
-    std::ofstream(programs / "xdg-open") << "#!/bin/sh\nexit 1\n";
-    std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
     const VirtualScreen screen(800, 480);
-    ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", "PATH=" + programs.string() + ":" + std::getenv("PATH"),
-                       PELVORN_EXECUTABLE, "--size=800x480", "--verbose", "--data-dir", folder.path()},
+    ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", pathWithOpener("exit 1"), PELVORN_EXECUTABLE, "--size=800x480",
+                       "--verbose", "--data-dir", folder.path()},
                       folder.path() / "output");
-    const auto clickUntil = [&](int x, int y, const char* line) {
-        return eventually([&] {
-            ChildProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"},
-                         folder.path() / "xdotool")
-                .exitCode();
-            return game.output().find(line) != std::string::npos;
-        });
-    };
 
-    ASSERT_TRUE(eventually([&] { return game.output().find("###GAME_STATE_GAMEPLAY") != std::string::npos; }));
-    // The gear opens the options, where the community page's button is the lowest on the right.
-    ASSERT_TRUE(clickUntil(80, 80, "###optionsBtnClick")) << game.output();
-    ASSERT_TRUE(clickUntil(720, 395, "cannot open https://example.org/pelvorn/friends: xdg-open exited with status 1"))
+    ASSERT_TRUE(
+        openTheCommunityPage(game, fmt::format("cannot open {}: xdg-open exited with status 1", COMMUNITY_PAGE)))
         << game.output();
-    // The left end of the notice's plate.
-    EXPECT_TRUE(eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == PLATE; }));
+    EXPECT_TRUE(showsANotice(screen));
     EXPECT_THAT(childStates(game.id()), testing::Each(testing::Ne('Z')));
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0);
+}
+
+/// Launchers may leave child signals ignored and descriptors of their own open; an opener with no browser to start
+/// chatters on its output.
+TEST_F(Executable, ALinkThatCannotBeOpenedIsToldOnceAndItsOpenerWritesNothingOnTheTerminal) {
+    const std::string opened = (folder.path() / "descriptors").string();
+    const std::string chatter = "for i in 1 2 3 4 5 6 7 8 9; do echo 'x-www-browser: not found' >&2; echo 'xdg: "
+                                "nothing here'; done; ls /proc/self/fd >" +
+                                opened + "; exit 3";
+    const struct {
+        const char* opener;
+        std::vector<std::string> launcher;
+        std::string line;
+    } cases[]{
+        {chatter.c_str(),
+         {"sh", "-c", "exec 9</dev/null \"$@\"", "sh", "env", "--ignore-signal=CHLD"},
+         fmt::format("cannot open {}: xdg-open exited with status 3", COMMUNITY_PAGE)},
+        {nullptr, {"env"}, fmt::format("cannot start xdg-open for {}: No such file or directory", COMMUNITY_PAGE)},
+    };
+    for (const auto& [opener, launcher, line] : cases) {
+        SCOPED_TRACE(line);
+        const VirtualScreen screen(800, 480);
+        std::vector<std::string> command = launcher;
+        command.insert(command.end(), {"SDL_AUDIODRIVER=dummy", pathWithOpener(opener), PELVORN_EXECUTABLE,
+                                       "--size=800x480", "--verbose", "--data-dir", folder.path()});
+        ChildProcess game(command, folder.path() / "output");
+
+        ASSERT_TRUE(openTheCommunityPage(game, line)) << game.output();
+        EXPECT_TRUE(showsANotice(screen));
+        EXPECT_THAT(childStates(game.id()), testing::Each(testing::Ne('Z')));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0);
+        const std::string output = game.output();
+        EXPECT_THAT(output, testing::Not(testing::AnyOf(HasSubstr("not found"), HasSubstr("nothing here"))));
+        EXPECT_EQ(occurrences(output, COMMUNITY_PAGE), 1) << output;
+        if (opener) {
+            std::ifstream descriptors(opened);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(descriptors), {}), "0\n1\n2\n3\n")
+                << "the opener's input and output, and the listing's own";
+        }
+    }
 }
 
 TEST_F(Executable, WithoutADisplayPrintsOneLineAndFails) {

@@ -5,8 +5,10 @@
 #include "platform/stage/Input.h"
 
 #include <array>
+#include <csignal>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,7 +56,45 @@ bool hasTouchScreen() {
     return false;
 }
 
+/// How an opener is started: in a session of its own, so that the browser survives a Ctrl-C that ends the game; with
+/// nothing of the game's but an empty input and output, so that neither it nor the browser it starts writes on the
+/// game's terminal or holds one of the game's files open.
+class OpenerSetUp {
+public:
+    OpenerSetUp() {
+        posix_spawnattr_init(&attributes_);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID);
+        posix_spawn_file_actions_init(&files_);
+        posix_spawn_file_actions_addopen(&files_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&files_, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawn_file_actions_addclosefrom_np(&files_, STDERR_FILENO + 1);
+    }
+    ~OpenerSetUp() {
+        posix_spawn_file_actions_destroy(&files_);
+        posix_spawnattr_destroy(&attributes_);
+    }
+    OpenerSetUp(const OpenerSetUp&) = delete;
+    OpenerSetUp& operator=(const OpenerSetUp&) = delete;
+
+    const posix_spawnattr_t* attributes() const { return &attributes_; }
+    const posix_spawn_file_actions_t* files() const { return &files_; }
+
+private:
+    posix_spawnattr_t attributes_;
+    posix_spawn_file_actions_t files_;
+};
+
 } // namespace
+
+DesktopHost::DesktopHost() {
+    // A launcher may leave the game with child signals ignored, and then the system reaps each opener at once, so
+    // that its end, and a failure, is never seen.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGCHLD, &byDefault, nullptr);
+}
 
 double DesktopHost::milliseconds() const {
     return Milliseconds(std::chrono::steady_clock::now() - launch_).count();
@@ -88,13 +128,10 @@ void DesktopHost::openAddress(const std::string& address) {
     std::string program = OPENER;
     std::string argument = address;
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
-    // In a session of its own, the browser survives a Ctrl-C that ends the game.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const OpenerSetUp setUp;
     pid_t opener = 0;
-    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
+    const int error =
+        posix_spawnp(&opener, program.c_str(), setUp.files(), setUp.attributes(), arguments.data(), environ);
     if (error != 0) {
         throw std::system_error(error, std::generic_category(),
                                 fmt::format("cannot start {} for {}", program, address));
@@ -102,7 +139,7 @@ void DesktopHost::openAddress(const std::string& address) {
     openers_.push_back({opener, address});
 }
 
-std::vector<std::string> DesktopHost::failedAddresses() {
+std::vector<std::string> DesktopHost::reapOpeners() {
     std::vector<std::string> failed;
     std::erase_if(openers_, [&failed](const Opener& opener) {
         int status = 0;

@@ -12,13 +12,15 @@ namespace pelvorn {
 /// The real machine. The screen and the clipboard need an open `Window`.
 class DesktopHost : public Host {
 public:
+    /// Restores the default handling of child signals, on which `reapOpeners` relies.
+    DesktopHost();
+
     double milliseconds() const override;
     double epochMilliseconds() const override;
     DeviceInfo device() const override;
     Font& font() override { return font_; }
     void openAddress(const std::string& address) override;
-    /// Also reaps every opener that has ended, so that none stays behind as a defunct process.
-    std::vector<std::string> failedAddresses() override;
+    std::vector<std::string> reapOpeners() override;
     void setClipboard(const std::string& text) override;
 
 private:

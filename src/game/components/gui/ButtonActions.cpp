@@ -21,6 +21,7 @@ const Deployment& deployment() {
     return platform().settings().deployment;
 }
 
+/// The platform tells the player of a link that nothing opens; an address that it refuses is only traced.
 void openLink(const std::string& address) {
     try {
         platform().openAddress(address);
