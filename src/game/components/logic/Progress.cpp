@@ -54,6 +54,12 @@ std::uint32_t countAt(const SaveRecord& record, const char* key) {
     return toInt<std::uint32_t>(numberAt(record, key).value_or(0));
 }
 
+/// A time after the launch was saved while the clock ran ahead. It counts as the launch, so that the wait starts again
+/// and lasts no longer than it should.
+double notAfter(double launch, double time) {
+    return time > launch ? launch : time;
+}
+
 std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
@@ -198,8 +204,8 @@ void Progress::read(const SaveRecord& record) {
     if (const auto code = textAt(record, LANG); code && !code->empty()) {
         lang = shownLanguage(*code);
     }
-    offers_.bonusCoinTimeCount = numberAt(record, LAST_PIG).value_or(0);
-    offers_.rateusTimeCount = numberAt(record, LAST_RATE_US).value_or(offers_.date);
+    offers_.bonusCoinTimeCount = notAfter(offers_.date, numberAt(record, LAST_PIG).value_or(0));
+    offers_.rateusTimeCount = notAfter(offers_.date, numberAt(record, LAST_RATE_US).value_or(offers_.date));
     offers_.rateusEnabled = toInt(numberAt(record, RATE_US_ENABLED).value_or(1));
     score_.killRecord = countAt(record, KILL_RECORD);
     score_.coin = countAt(record, COIN);
