@@ -70,7 +70,7 @@ std::vector<std::string> splitTitlesOncePerWorld(const std::string& text) {
     std::vector<std::string> titles;
     std::unordered_set<std::string> worlds;
     const auto add = [&](std::string title) {
-        if (worlds.insert(openedWorldTitle(title)).second) {
+        if (worlds.insert(titleOfOpenedEntry(title)).second) {
             titles.push_back(std::move(title));
         }
     };
@@ -96,7 +96,7 @@ std::vector<std::string> openedWorldsOf(const SaveRecord& record) {
 
 bool Progress::hasOpened(std::string_view title) const {
     return std::ranges::any_of(levelOpenNameArr,
-                               [&](const std::string& entry) { return openedWorldTitle(entry) == title; });
+                               [&](const std::string& entry) { return titleOfOpenedEntry(entry) == title; });
 }
 
 void Progress::saveGame() {
@@ -153,7 +153,7 @@ double Progress::getSaveDataValue(const SaveRecord& data) {
     }
     double worth = countAt(data, COIN);
     for (const std::string& entry : splitTitlesOncePerWorld(textAt(data, OPEN_WORLDS).value_or(""))) {
-        worth += worlds_.worldCost(openedWorldTitle(entry));
+        worth += worlds_.worldCost(titleOfOpenedEntry(entry));
     }
     debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
     return worth;
@@ -175,7 +175,7 @@ bool Progress::mirrorIsWorthMore() {
 
 void Progress::keepOpened(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
-        if (const std::string title = openedWorldTitle(entry); findTheme(title) && !hasOpened(title)) {
+        if (const std::string title = titleOfOpenedEntry(entry); findTheme(title) && !hasOpened(title)) {
             levelOpenNameArr.push_back(entry);
         }
     }
