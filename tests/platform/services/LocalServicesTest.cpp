@@ -132,6 +132,11 @@ TEST_F(LocalServicesTest, ALeaderboardHoldsOneRowForThePlayerWithHisBestInTheTim
         stored.push_back(entry.score);
     }
     EXPECT_THAT(stored, ElementsAre(1234, 20)) << "the best of all, and the best since";
+    host().advance(4 * TWO_DAYS);
+    games.reportScore("kills", 5);
+    EXPECT_THAT(best("kills", AllTime), ElementsAre(1234));
+    EXPECT_THAT(best("kills", Weekly), ElementsAre(5));
+    EXPECT_EQ(ScoreStore(folder / "leaderboards.json").board("kills").size(), 2U) << "the 20 is no one's best now";
 
     // As the game stored it before: every record a row of its own.
     putFile("leaderboards.json", R"({"kills":[{"score":40,"time":3000},{"score":30,"time":2000},)"

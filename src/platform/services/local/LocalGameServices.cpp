@@ -27,7 +27,7 @@ double millisecondsOf(GameServices::TimeSpan span) {
     case GameServices::TimeSpan::Daily:
         return MILLISECONDS_PER_DAY;
     case GameServices::TimeSpan::Weekly:
-        return 7 * MILLISECONDS_PER_DAY;
+        return ScoreStore::LONGEST_SPAN;
     case GameServices::TimeSpan::AllTime:
         break;
     }

@@ -44,8 +44,13 @@ std::map<std::string, ScoreStore::Board> ScoreStore::boards() const {
 
 void ScoreStore::add(const std::string& id, Entry entry) {
     auto all = boards();
-    all[id].push_back(entry);
-    keepBest(all[id]);
+    Board& board = all[id];
+    board.push_back(entry);
+    keepBest(board);
+    // Only the best of all is ever asked for once the longest span has passed.
+    board.erase(std::remove_if(board.begin() + 1, board.end(),
+                               [&entry](const Entry& kept) { return entry.time - kept.time > LONGEST_SPAN; }),
+                board.end());
 
     json stored = json::object();
     for (const auto& [boardId, board] : all) {
