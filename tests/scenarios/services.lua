@@ -102,6 +102,39 @@ function visits.seeScores(device)
     check.equal(gui().guiState, "guiStatePause", "the notice takes no input")
 end
 
+--- How many rows the leaderboard around the player has, and the score of the first, as the services' log tells.
+local function leaderboardRows()
+    step(2)
+    log()
+    gui():getPlayerCenteredLeaderboard()
+    step()
+    local lines = log()
+    for i, line in ipairs(lines) do
+        local count = line:match("Number of scores loaded : (%d+)")
+        if count then return count .. " best " .. ((lines[i + 2] or ""):match("(%d+)$") or "none") end
+    end
+    error("the leaderboard did not load")
+end
+
+--- Two runs, each beating the record that the run before it set.
+function visits.twoRecords()
+    game.waitForMenu()
+    for _, record in ipairs {30, 40} do
+        game.startRun()
+        logic().killRecord, logic().killRecordNew = record, true
+        game.failRun()
+    end
+    check.contains(log(), "SUBMT_SCORE 40(30)")
+    check.equal(leaderboardRows(), "1 best 40", "one row for two records")
+end
+
+function visits.storedRows(device)
+    device:write("services/leaderboards.json",
+        '{"pelvorn-kills":[{"score":40,"time":3000},{"score":30,"time":2000},{"score":3,"time":1000}]}')
+    game.waitForMenu()
+    check.equal(leaderboardRows(), "1 best 40", "one row from a file of three")
+end
+
 function visits.toolkit()
     game.waitForMenu()
     gui():reportScore(9)
@@ -138,7 +171,7 @@ end
 launch.visits(visits)
 
 launch.once("withoutServices", "--services", "none")
-for _, name in ipairs {"silentSignIn", "silentList", "lateSignIn", "failedStart", "toolkit"} do
+for _, name in ipairs {"silentSignIn", "silentList", "lateSignIn", "failedStart", "toolkit", "twoRecords", "storedRows"} do
     launch.once(name)
 end
 local device <close> = launch.device()

@@ -103,24 +103,48 @@ TEST_F(LocalServicesTest, FilesOfTheWrongShapeReadAsEmptyAndCanBeWrittenAgain) {
     }
 }
 
-TEST_F(LocalServicesTest, ALeaderboardKeepsTheBestScoresAndHonoursTheTimeSpan) {
+TEST_F(LocalServicesTest, ALeaderboardHoldsOneRowForThePlayerWithHisBestInTheTimeSpan) {
+    using enum GameServices::TimeSpan;
     constexpr double TWO_DAYS = 2 * 24 * 3600e3;
+    const auto best = [this](const std::string& id, GameServices::TimeSpan span) {
+        games.loadTopScores(id, 100, span, GameServices::Collection::Public);
+        EXPECT_THAT(answers(), ElementsAre(ON_LEADERBOARD_LOADED));
+        std::vector<double> scores;
+        for (const LeaderboardScore& score : page.scores) {
+            EXPECT_EQ(score.rank, 1);
+            scores.push_back(score.rawScore);
+        }
+        return scores;
+    };
+    games.reportScore("kills", 1234);
     games.reportScore("kills", 1234);
     games.reportScore("other", 5000);
     host().advance(TWO_DAYS);
     for (int score = 1; score <= 20; ++score) {
         games.reportScore("kills", score);
     }
+    EXPECT_THAT(best("kills", AllTime), ElementsAre(1234));
+    EXPECT_THAT(best("kills", Weekly), ElementsAre(1234));
+    EXPECT_THAT(best("kills", Daily), ElementsAre(20));
+    EXPECT_THAT(best("other", Daily), IsEmpty());
+    std::vector<double> stored;
+    for (const ScoreStore::Entry& entry : ScoreStore(folder / "leaderboards.json").board("kills")) {
+        stored.push_back(entry.score);
+    }
+    EXPECT_THAT(stored, ElementsAre(1234, 20)) << "the best of all, and the best since";
+    host().advance(4 * TWO_DAYS);
+    games.reportScore("kills", 5);
+    EXPECT_THAT(best("kills", AllTime), ElementsAre(1234));
+    EXPECT_THAT(best("kills", Weekly), ElementsAre(5));
+    EXPECT_EQ(ScoreStore(folder / "leaderboards.json").board("kills").size(), 2U) << "the 20 is no one's best now";
 
-    games.loadTopScores("kills", 100, GameServices::TimeSpan::Weekly, GameServices::Collection::Public);
-    EXPECT_THAT(answers(), ElementsAre(ON_LEADERBOARD_LOADED));
-    ASSERT_EQ(page.scores.size(), ScoreStore::SCORES_KEPT);
-    EXPECT_EQ(page.scores[0].displayScore, "1234");
-
-    games.loadTopScores("kills", 1, GameServices::TimeSpan::Daily, GameServices::Collection::Public);
-    answers();
-    ASSERT_EQ(page.scores.size(), 1U);
-    EXPECT_EQ(page.scores[0].rawScore, 20);
+    // As the game stored it before: every record a row of its own.
+    putFile("leaderboards.json", R"({"kills":[{"score":40,"time":3000},{"score":30,"time":2000},)"
+                                 R"({"score":3,"time":1000},{"score":40,"time":2500}]})");
+    EXPECT_THAT(best("kills", AllTime), ElementsAre(40));
+    games.reportScore("kills", 35);
+    EXPECT_THAT(best("kills", AllTime), ElementsAre(40));
+    EXPECT_THAT(best("kills", Daily), ElementsAre(35));
 }
 
 TEST_F(LocalServicesTest, OnlyTheLastAdRequestIsAnsweredAndItsCardTakesAllInput) {

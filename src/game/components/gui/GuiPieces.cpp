@@ -66,7 +66,7 @@ void GuiPieces::menu_coinUpdate() {
     menu.coins.menu_coinUpdate();
 }
 
-void GuiPieces::menu_topKillRecordUpdate(int topKillRecord) {
+void GuiPieces::menu_topKillRecordUpdate(std::int64_t topKillRecord) {
     menu.results.menu_topKillRecordUpdate(topKillRecord);
 }
 

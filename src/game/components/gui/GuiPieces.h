@@ -54,7 +54,7 @@ private:
     LogicComponent& logic() override { return logic_; }
     void showAdWaitPage() override;
     void menu_coinUpdate() override;
-    void menu_topKillRecordUpdate(int topKillRecord) override;
+    void menu_topKillRecordUpdate(std::int64_t topKillRecord) override;
     void showLoadedProgress() override;
     /// Recomputes every world's open flag and padlock and, while the main menu shows, the play and buy buttons.
     void refreshOpenWorlds();

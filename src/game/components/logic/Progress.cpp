@@ -54,6 +54,12 @@ std::uint32_t countAt(const SaveRecord& record, const char* key) {
     return toInt<std::uint32_t>(numberAt(record, key).value_or(0));
 }
 
+/// A time after the launch was saved while the clock ran ahead. It counts as the launch, so that the wait starts again
+/// and lasts no longer than it should.
+double notAfter(double launch, double time) {
+    return time > launch ? launch : time;
+}
+
 std::string joinTitles(const std::vector<std::string>& titles) {
     return fmt::format("{}", fmt::join(titles, ","));
 }
@@ -64,7 +70,7 @@ std::vector<std::string> splitTitlesOncePerWorld(const std::string& text) {
     std::vector<std::string> titles;
     std::unordered_set<std::string> worlds;
     const auto add = [&](std::string title) {
-        if (worlds.insert(openedWorldTitle(title)).second) {
+        if (worlds.insert(titleOfOpenedEntry(title)).second) {
             titles.push_back(std::move(title));
         }
     };
@@ -90,7 +96,7 @@ std::vector<std::string> openedWorldsOf(const SaveRecord& record) {
 
 bool Progress::hasOpened(std::string_view title) const {
     return std::ranges::any_of(levelOpenNameArr,
-                               [&](const std::string& entry) { return openedWorldTitle(entry) == title; });
+                               [&](const std::string& entry) { return titleOfOpenedEntry(entry) == title; });
 }
 
 void Progress::saveGame() {
@@ -147,7 +153,7 @@ double Progress::getSaveDataValue(const SaveRecord& data) {
     }
     double worth = countAt(data, COIN);
     for (const std::string& entry : splitTitlesOncePerWorld(textAt(data, OPEN_WORLDS).value_or(""))) {
-        worth += worlds_.worldCost(openedWorldTitle(entry));
+        worth += worlds_.worldCost(titleOfOpenedEntry(entry));
     }
     debug_.debugPrint(fmt::format("saveData coin + worlds = : {}", worth));
     return worth;
@@ -169,7 +175,7 @@ bool Progress::mirrorIsWorthMore() {
 
 void Progress::keepOpened(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
-        if (const std::string title = openedWorldTitle(entry); findTheme(title) && !hasOpened(title)) {
+        if (const std::string title = titleOfOpenedEntry(entry); findTheme(title) && !hasOpened(title)) {
             levelOpenNameArr.push_back(entry);
         }
     }
@@ -198,8 +204,8 @@ void Progress::read(const SaveRecord& record) {
     if (const auto code = textAt(record, LANG); code && !code->empty()) {
         lang = shownLanguage(*code);
     }
-    offers_.bonusCoinTimeCount = numberAt(record, LAST_PIG).value_or(0);
-    offers_.rateusTimeCount = numberAt(record, LAST_RATE_US).value_or(offers_.date);
+    offers_.bonusCoinTimeCount = notAfter(offers_.date, numberAt(record, LAST_PIG).value_or(0));
+    offers_.rateusTimeCount = notAfter(offers_.date, numberAt(record, LAST_RATE_US).value_or(offers_.date));
     offers_.rateusEnabled = toInt(numberAt(record, RATE_US_ENABLED).value_or(1));
     score_.killRecord = countAt(record, KILL_RECORD);
     score_.coin = countAt(record, COIN);

@@ -17,32 +17,35 @@ double channel(std::uint32_t color, int shift) {
     return ((color >> shift) & 0xFF) / 255.0;
 }
 
-} // namespace
+enum class Prefixes { First, Every };
 
-std::string worldTitle(std::string levelName) {
-    if (const auto at = levelName.find(WORLD_PREFIX); at != std::string::npos) {
-        levelName.erase(at, WORLD_PREFIX.size());
+/// A "world_" that taking one away brings about is left alone.
+std::string withoutWorldPrefix(std::string_view name, Prefixes prefixes) {
+    std::string title(name);
+    for (auto at = title.find(WORLD_PREFIX); at != std::string::npos; at = title.find(WORLD_PREFIX, at)) {
+        title.erase(at, WORLD_PREFIX.size());
+        if (prefixes == Prefixes::First) {
+            break;
+        }
     }
-    return levelName;
+    return title;
 }
 
-std::string openedWorldTitle(std::string_view entry) {
-    std::string title;
-    for (std::size_t from = 0;;) {
-        const auto at = entry.find(WORLD_PREFIX, from);
-        title += entry.substr(from, at - from);
-        if (at == std::string_view::npos) {
-            return title;
-        }
-        from = at + WORLD_PREFIX.size();
-    }
+} // namespace
+
+std::string titleOfLevel(std::string_view levelName) {
+    return withoutWorldPrefix(levelName, Prefixes::First);
+}
+
+std::string titleOfOpenedEntry(std::string_view entry) {
+    return withoutWorldPrefix(entry, Prefixes::Every);
 }
 
 WorldList::WorldList() : world_names(ofThemes(&Theme::name)), world_cost_arr(ofThemes(&Theme::cost)) {}
 
 void WorldList::addLevel(const std::string& name, std::uint32_t backgroundColor) {
     levelNameArr.push_back(name);
-    levelTitleArr.push_back(worldTitle(name));
+    levelTitleArr.push_back(titleOfLevel(name));
     levelBackgroundColorRArr.push_back(channel(backgroundColor, 16));
     levelBackgroundColorGArr.push_back(channel(backgroundColor, 8));
     levelBackgroundColorBArr.push_back(channel(backgroundColor, 0));
@@ -68,13 +71,14 @@ std::size_t WorldList::themeIndex() const {
 }
 
 bool WorldList::isPlayable(const std::string& name) const {
-    return std::ranges::count(levelNameArr, name) > 0 && name.starts_with(WORLD_PREFIX) && findTheme(worldTitle(name));
+    return std::ranges::count(levelNameArr, name) > 0 && name.starts_with(WORLD_PREFIX) &&
+           findTheme(titleOfLevel(name));
 }
 
 void WorldList::selectWorld(const std::string& name) {
     levelName = name;
     levelID = static_cast<int>(std::ranges::find(levelNameArr, name) - levelNameArr.begin());
-    levelTitle = worldTitle(name);
+    levelTitle = titleOfLevel(name);
     world_names_curId = static_cast<int>(findTheme(levelTitle).value_or(0));
 }
 

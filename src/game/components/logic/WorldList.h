@@ -50,9 +50,10 @@ protected:
     void selectWorld(const std::string& name);
 };
 
-/// The name without its first "world_".
-std::string worldTitle(std::string levelName);
-/// The world that an entry of the opened worlds names: the entry without any "world_".
-std::string openedWorldTitle(std::string_view entry);
+/// The title of a declared world, from its level name: the name without its first "world_".
+std::string titleOfLevel(std::string_view levelName);
+/// The world that an entry of the opened worlds names, which a record or a script may have written with "world_" in
+/// it, even more than once: the entry without any "world_".
+std::string titleOfOpenedEntry(std::string_view entry);
 
 } // namespace pelvorn

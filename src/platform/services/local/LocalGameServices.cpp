@@ -27,7 +27,7 @@ double millisecondsOf(GameServices::TimeSpan span) {
     case GameServices::TimeSpan::Daily:
         return MILLISECONDS_PER_DAY;
     case GameServices::TimeSpan::Weekly:
-        return 7 * MILLISECONDS_PER_DAY;
+        return ScoreStore::LONGEST_SPAN;
     case GameServices::TimeSpan::AllTime:
         break;
     }
@@ -97,15 +97,15 @@ void LocalGameServices::showAllLeaderboards() {
 
 void LocalGameServices::showLeaderboard(const std::string& id) {
     std::vector<ListScreen::Row> rows;
-    for (const auto& [score, time] : scores_.board(id)) {
-        rows.push_back({std::to_string(rows.size() + 1), PLAYER_NAME, dateOf(time), formatNumber(score), "you"});
+    if (const auto board = scores_.board(id); !board.empty()) {
+        rows.push_back({"1", PLAYER_NAME, dateOf(board.front().time), formatNumber(board.front().score), "you"});
     }
     screen_.emplace(platform_.stage(), phrases_, "leaderboard", rows, "no_scores_record");
 }
 
 void LocalGameServices::loadPlayerScore(const std::string& id, TimeSpan span, Collection /*collection*/) {
     GameServicesEvent event{std::string(signedIn_ ? ON_PLAYER_SCORE_UNKNOWN : ON_PLAYER_SCORE_LOAD_FAILED)};
-    if (const auto scores = scoresWithin(id, span); signedIn_ && !scores.empty()) {
+    if (const auto scores = bestWithin(id, span); signedIn_ && !scores.empty()) {
         event.responseCode = ON_PLAYER_SCORE_LOADED;
         event.score = scores.front();
     }
@@ -115,7 +115,7 @@ void LocalGameServices::loadPlayerScore(const std::string& id, TimeSpan span, Co
 void LocalGameServices::loadTopScores(const std::string& id, int count, TimeSpan span, Collection /*collection*/) {
     GameServicesEvent event{std::string(signedIn_ ? ON_LEADERBOARD_LOADED : ON_LEADERBOARD_LOADING_FAILED)};
     if (signedIn_) {
-        auto scores = scoresWithin(id, span);
+        auto scores = bestWithin(id, span);
         scores.resize(std::clamp(count, 0, static_cast<int>(scores.size())));
         event.leaderboard = {LEADERBOARD_NAME, "", id, std::move(scores)};
     }
@@ -197,15 +197,14 @@ double LocalGameServices::now() const {
     return std::floor(platform_.host().epochMilliseconds());
 }
 
-std::vector<LeaderboardScore> LocalGameServices::scoresWithin(const std::string& id, TimeSpan span) const {
-    std::vector<LeaderboardScore> scores;
-    for (const auto& [score, time] : scores_.board(id)) {
-        if (now() - time <= millisecondsOf(span)) {
-            const int rank = static_cast<int>(scores.size()) + 1;
-            scores.push_back({"#" + std::to_string(rank), formatNumber(score), rank, score, localPlayer()});
-        }
+std::vector<LeaderboardScore> LocalGameServices::bestWithin(const std::string& id, TimeSpan span) const {
+    const auto board = scores_.board(id);
+    const auto best =
+        std::ranges::find_if(board, [&](const auto& entry) { return now() - entry.time <= millisecondsOf(span); });
+    if (best == board.end()) {
+        return {};
     }
-    return scores;
+    return {{"#1", formatNumber(best->score), 1, best->score, localPlayer()}};
 }
 
 SavedGamesEvent LocalGameServices::open(const std::string& uniqueName) {

@@ -11,8 +11,9 @@ namespace pelvorn {
 
 class Platform;
 
-/// Game services for the one player of this device. A leaderboard lists that player's best scores, so both collections
-/// are the same; a snapshot has one version, so there are no conflicts. A snapshot stays open until sign-out.
+/// Game services for the one player of this device. A leaderboard has one row, that player's best in the time span, so
+/// both collections are the same; a snapshot has one version, so there are no conflicts. A snapshot stays open until
+/// sign-out.
 class LocalGameServices : public GameServices {
 public:
     LocalGameServices(Platform& platform, const Phrasebook& phrases, AnswerQueue& answers,
@@ -44,7 +45,8 @@ public:
 private:
     double now() const;
     bool canUseSnapshots() const { return signedIn_ && savedGamesEnabled_; }
-    std::vector<LeaderboardScore> scoresWithin(const std::string& id, TimeSpan span) const;
+    /// None, or the one row of the player.
+    std::vector<LeaderboardScore> bestWithin(const std::string& id, TimeSpan span) const;
     SavedGamesEvent open(const std::string& uniqueName);
     std::string_view write(Snapshot snapshot);
     void answer(GameServicesEvent event);

@@ -1,5 +1,7 @@
 #include "platform/services/local/ScoreStore.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace pelvorn {
@@ -8,9 +10,19 @@ using nlohmann::json;
 
 namespace {
 
+/// Leaves out each entry that a later one, at least as high, makes no one's best. A file of older versions holds every
+/// score reported, each as a row of its own.
 void keepBest(ScoreStore::Board& board) {
-    std::ranges::stable_sort(board, std::greater(), &ScoreStore::Entry::score);
-    board.resize(std::min(board.size(), ScoreStore::SCORES_KEPT));
+    std::ranges::sort(board, [](const ScoreStore::Entry& a, const ScoreStore::Entry& b) {
+        return a.score != b.score ? a.score > b.score : a.time < b.time;
+    });
+    ScoreStore::Board kept;
+    for (const ScoreStore::Entry& entry : board) {
+        if (kept.empty() || entry.time > kept.back().time) {
+            kept.push_back(entry);
+        }
+    }
+    board = std::move(kept);
 }
 
 } // namespace
@@ -32,8 +44,13 @@ std::map<std::string, ScoreStore::Board> ScoreStore::boards() const {
 
 void ScoreStore::add(const std::string& id, Entry entry) {
     auto all = boards();
-    all[id].push_back(entry);
-    keepBest(all[id]);
+    Board& board = all[id];
+    board.push_back(entry);
+    keepBest(board);
+    // Only the best of all is ever asked for once the longest span has passed.
+    board.erase(std::remove_if(board.begin() + 1, board.end(),
+                               [&entry](const Entry& kept) { return entry.time - kept.time > LONGEST_SPAN; }),
+                board.end());
 
     json stored = json::object();
     for (const auto& [boardId, board] : all) {

@@ -7,18 +7,19 @@
 
 namespace pelvorn {
 
-/// The best scores made on this device, by leaderboard. A change is on disk when its call returns.
+/// The best scores of the one player of this device, by leaderboard. A change is on disk when its call returns.
 class ScoreStore {
 public:
-    static constexpr std::size_t SCORES_KEPT = 10;
-
     struct Entry {
         double score = 0;
         /// Milliseconds since the epoch.
         double time = 0;
     };
-    /// The best first; of two equal scores, the earlier.
+    /// Each entry is the player's best since its time, so that a shorter span finds his best within it too: the
+    /// best of all first, and each further entry lower and later than the one before, or as high and later.
     using Board = std::vector<Entry>;
+    /// Milliseconds in the longest time span, a week.
+    static constexpr double LONGEST_SPAN = 7 * 24 * 3600e3;
 
     explicit ScoreStore(std::filesystem::path path) : file_(std::move(path)) {}
 

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace pelvorn {
 
 namespace {
 
-constexpr std::size_t ROW_LENGTH = 10;
+constexpr std::int64_t LEAST = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t MOST = std::numeric_limits<std::uint32_t>::max();
 constexpr double FIRST_PLACE_ROOM = 2.5;
 
 /// From the edge of a glyph's place in the row to its centre.
@@ -32,7 +34,7 @@ GlyphText::GlyphText(std::int64_t number, char before, char after) {
     if (before) {
         *end++ = before;
     }
-    end = std::to_chars(end, &characters_.back(), static_cast<std::int32_t>(number)).ptr;
+    end = std::to_chars(end, &characters_.back(), std::clamp(number, LEAST, MOST)).ptr;
     if (after) {
         *end++ = after;
     }
@@ -41,7 +43,7 @@ GlyphText::GlyphText(std::int64_t number, char before, char after) {
 
 void GlyphRow::build(GuiScene& scene, SceneNode& node, const GlyphStyle& style) {
     node_ = &node;
-    sprites_.resize(ROW_LENGTH);
+    sprites_.resize(GlyphText::LONGEST);
     std::ranges::generate(sprites_, [&] { return scene.createSprite("", 0, 0, node_); });
     font(style.font);
 }

@@ -15,27 +15,27 @@ class SceneSprite;
 /// A number in decimal, with a sign of the font before and after it when given, held without the heap.
 class GlyphText {
 public:
-    /// The number is written from its low 32 bits, as a signed integer.
+    /// Every 32-bit count, signed or not, is written as it is; a number beyond them all as the nearest of them.
     explicit GlyphText(std::int64_t number, char before = 0, char after = 0);
+
+    static constexpr std::size_t LONGEST = std::string_view("--2147483648-").size();
 
     std::string_view view() const { return {characters_.data(), length_}; }
 
 private:
-    static constexpr std::size_t LONGEST = std::string_view("--2147483648-").size();
-
     std::array<char, LONGEST> characters_{};
     std::size_t length_ = 0;
 };
 
-/// Ten sprites under one node that spell a number from x = 0 rightwards. Redrawing allocates nothing. To a script it
-/// is the list of its sprites.
+/// Sprites under one node that spell a number from x = 0 rightwards, as many as the longest text needs. Redrawing
+/// allocates nothing. To a script it is the list of its sprites.
 class GlyphRow {
 public:
     void build(GuiScene& scene, SceneNode& node, const GlyphStyle& style);
     /// Looks a further font up before its first use.
     const GlyphFont& font(std::string_view prefix);
 
-    /// Shows the first ten characters and returns their width.
+    /// Shows the text and returns its width.
     double draw(const GlyphText& text, const GlyphStyle& style);
     /// Also moves the row's node so that the text is centred on `centreX`.
     void drawCentred(const GlyphText& text, const GlyphStyle& style, double centreX = 0);

@@ -22,7 +22,7 @@ void KillCounter::reset() {
 }
 
 void KillCounter::hud_killCounterUpdate() {
-    const auto count = static_cast<int>(score_.killCount);
+    const std::int64_t count = score_.killCount;
     if (count != hud_kill_count) {
         hud_kill_color_ptr = hud_kill_color_ptr_max;
         hud_kill_count = count;

@@ -41,7 +41,7 @@ private:
     double hud_kill_color_g = 1;
     double hud_kill_color_b = 1;
     /// The count last drawn.
-    int hud_kill_count = 0;
+    std::int64_t hud_kill_count = 0;
 };
 
 } // namespace pelvorn

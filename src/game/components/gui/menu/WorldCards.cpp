@@ -56,7 +56,7 @@ int WorldCards::cost(int index) const {
 }
 
 void WorldCards::open(int index) {
-    if (const std::string title = entryAt(worlds_.levelTitleArr, index); !isBought(title)) {
+    if (const std::string title = entryAt(worlds_.levelTitleArr, index); !progress_.hasOpened(title)) {
         progress_.levelOpenNameArr.push_back(title);
     }
     setOpen(index, true);
@@ -64,8 +64,8 @@ void WorldCards::open(int index) {
 
 void WorldCards::refreshOpenFlags() {
     for (int index = 0; index < count(); ++index) {
-        setOpen(index,
-                index == 0 || (hasIndex(worlds_.levelTitleArr, index) && isBought(worlds_.levelTitleArr[index])));
+        setOpen(index, index == 0 || (hasIndex(worlds_.levelTitleArr, index) &&
+                                      progress_.hasOpened(worlds_.levelTitleArr[index])));
     }
 }
 
@@ -75,11 +75,6 @@ void WorldCards::setOpen(int index, bool isWorldOpen) {
         menu_worlds_open_arr[index] = isWorldOpen;
         menu_worlds_lock_sprites[index]->visible = !isWorldOpen;
     }
-}
-
-bool WorldCards::isBought(const std::string& title) const {
-    // The worth of a save counts an entry under its level name as well, so the menu must open it too.
-    return progress_.hasOpened(title);
 }
 
 void WorldCards::bobHeroes(int selected) {

@@ -35,7 +35,6 @@ public:
 private:
     void addCard(SceneNode& parent, const std::string& title);
     void setOpen(int index, bool isWorldOpen);
-    bool isBought(const std::string& title) const;
 
     GuiScene& scene_;
     const WorldList& worlds_;

@@ -55,7 +55,7 @@ void RunResults::menu_killRecordDistUpdate() {
     menu_killRecord_dist_node->setPosition(button.x + GAIN_OFFSET - group.x, button.y + GAIN_OFFSET - group.y);
 }
 
-void RunResults::menu_topKillRecordUpdate(int topKillRecord) {
+void RunResults::menu_topKillRecordUpdate(std::int64_t topKillRecord) {
     menu_topKillRecord_number_sprites.drawCentred(GlyphText(topKillRecord, GlyphFont::FIRST_PLACE),
                                                   glyph_styles::TOP_SCORE, buttons_.menu_highscore_btn->x);
 }

@@ -23,7 +23,7 @@ public:
     void menu_killRecordCounterUpdate();
     void menu_killRecordDistUpdate();
     /// The row is empty until this is first called.
-    void menu_topKillRecordUpdate(int topKillRecord);
+    void menu_topKillRecordUpdate(std::int64_t topKillRecord);
 
     void show();
     void hide();

@@ -97,7 +97,7 @@ void Leaderboard::leaderboardLoaded(const LeaderboardPage& page) {
     const LeaderboardScore& top = page.scores.front();
     logScore(top);
     link_.servicesOut("leaderboardScore " + top.player.displayName);
-    link_.menu_topKillRecordUpdate(toInt(parseNumber(top.displayScore).value_or(0)));
+    link_.menu_topKillRecordUpdate(toInt<std::int64_t>(parseNumber(top.displayScore).value_or(0)));
 }
 
 } // namespace pelvorn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pelvorn {
 
 class LogicComponent;
@@ -16,7 +18,7 @@ public:
     virtual void saveGame() = 0;
     virtual void showAdWaitPage() = 0;
     virtual void menu_coinUpdate() = 0;
-    virtual void menu_topKillRecordUpdate(int topKillRecord) = 0;
+    virtual void menu_topKillRecordUpdate(std::int64_t topKillRecord) = 0;
     /// After a cloud copy has loaded: shows its worlds, its coins on the menu and the HUD, and its language.
     virtual void showLoadedProgress() = 0;
 };
