@@ -84,8 +84,8 @@ TEST_F(OptionsTest, ABadOptionIsNamedInOneLine) {
         expectRejected({"--store-address", address}, "--store-address");
         expectRejected({"--twitter-address", address}, "--twitter-address");
     }
-    for (const char* address : {"support", "@example.org", "support@", "a@b?cc=c@d", "a@b,c@d", "a b@c", "a@b#c",
-                                "mailto:a@b", "https://example.org"}) {
+    for (const char* address : {"support", "@example.org", "support@", "a@b?cc=c@d", "help@example.org?subject=refund",
+                                "a@b,c@d", "a b@c", "a@b#c", "mailto:a@b", "https://example.org"}) {
         expectRejected({"--support-email", address}, "--support-email");
     }
     expectRejected({"--fullscreen=maybe"}, "--fullscreen");

@@ -300,8 +300,8 @@ TEST_F(Executable, ASettingThatTheGameCannotUseStopsItWithOneLine) {
          "--store-address: \"http://example.org/pelvorn\" is not an https address such as https://example.org/pelvorn"},
         {{"--facebook-address", "notaurl"},
          "--facebook-address: \"notaurl\" is not an https address such as https://example.org/pelvorn"},
-        {{"--support-email", "a@example.org?cc=b@example.org"},
-         "--support-email: \"a@example.org?cc=b@example.org\" is not an e-mail address such as support@example.org"},
+        {{"--support-email", "help@example.org?subject=refund"},
+         "--support-email: \"help@example.org?subject=refund\" is not an e-mail address such as support@example.org"},
         {{"--size", "800x480", "--dpi", "10000"}, "--dpi: \"10000\" is not a number from 1 to below 480"},
         {{"--size", "800x480", "--dpi", "480"}, "--dpi: \"480\" is not a number from 1 to below 480"},
         {{"--data-dir", folder.path() / "a\x01"
