@@ -87,6 +87,10 @@ void setServices(Settings& settings, std::string_view text) {
     settings.services = text == "local";
 }
 
+bool isFlag(const CLI::Option& option) {
+    return option.get_expected_max() == 0;
+}
+
 /// Which words a flag takes, "true" and "false" among them.
 std::string flagValueFault(const std::string& text) {
     bool value = false;
@@ -110,7 +114,7 @@ void checkEveryValue(CLI::App& app) {
     const CLI::Validator flagValue(flagValueFault, "", "flag value");
     for (CLI::Option* option : app.get_options()) {
         option->check(noControlByte);
-        if (option->get_expected_max() == 0) {
+        if (isFlag(*option)) {
             option->check(flagValue);
         }
     }
@@ -230,6 +234,10 @@ void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
     }
     if (entry.shape == ValueShape::Words) {
         throw std::runtime_error(fmt::format("{} takes one value, and a value with blanks must be quoted", entry.name));
+    }
+    if (entry.value.empty() && isFlag(*option)) {
+        // The checks pass over an empty value, which on the command line stands for a flag that is set.
+        throw CLI::ValidationError(option->get_name(), flagValueFault(entry.value));
     }
     if (option->count() > 0) {
         return;

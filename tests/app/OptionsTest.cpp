@@ -167,6 +167,7 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"colour = red", "there is no option named colour"},
         {"= 3", "the line names no option"},
         {"fullscreen = perhaps", "--fullscreen: \"perhaps\" is not true, false, yes, no, on, off, 1 or 0"},
+        {"fullscreen =", "--fullscreen: \"\" is not true, false, yes, no, on, off, 1 or 0"},
         {"size = 10x10", "--size: \"10x10\" is not a landscape WxH from 800x480 up to 8192 wide"},
         {"dpi = 480", "--dpi: \"480\" is not a number from 1 to below 480"},
         {"store-address = http://example.org/pelvorn",
