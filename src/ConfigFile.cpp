@@ -1,5 +1,6 @@
 #include "ConfigFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/core.h>
@@ -8,7 +9,8 @@ namespace pelvorn {
 
 namespace {
 
-constexpr std::string_view BLANKS = " \t\r\v\f";
+/// The other blanks of ASCII are control bytes, which no line may hold.
+constexpr std::string_view BLANKS = " \t";
 constexpr std::string_view QUOTES = "\"'";
 constexpr std::string_view COMMENT_MARKS = "#;";
 constexpr std::string_view ROOT_SECTION = "default";
@@ -41,23 +43,27 @@ std::string_view withoutComment(std::string_view text) {
     return text;
 }
 
+ValueShape shapeOfRest(std::string_view rest) {
+    return isComment(trimmed(rest)) ? ValueShape::One : ValueShape::Words;
+}
+
 void readValue(std::string_view text, ConfigEntry& entry) {
     if (text.starts_with('[')) {
-        entry.isList = true;
+        entry.shape = ValueShape::List;
         return;
     }
     if (!text.empty() && QUOTES.find(text.front()) != std::string_view::npos) {
         const auto closing = text.find(text.front(), 1);
         if (closing != std::string_view::npos) {
             entry.value = text.substr(1, closing - 1);
-            entry.isList = !isComment(trimmed(text.substr(closing + 1)));
+            entry.shape = shapeOfRest(text.substr(closing + 1));
             return;
         }
         // An unclosed quote is part of the text.
     }
     const auto value = withoutComment(text);
     entry.value = value;
-    entry.isList = value.find_first_of(BLANKS) != std::string_view::npos;
+    entry.shape = value.find_first_of(BLANKS) == std::string_view::npos ? ValueShape::One : ValueShape::Words;
 }
 
 ConfigEntry readEntry(std::string_view text, int line) {
@@ -81,15 +87,25 @@ ConfigEntry readEntry(std::string_view text, int line) {
     return entry;
 }
 
+ConfigEntry faultyLine(int line, std::string fault) {
+    ConfigEntry entry;
+    entry.line = line;
+    entry.fault = std::move(fault);
+    return entry;
+}
+
 std::optional<ConfigEntry> readSection(std::string_view text, int line) {
     const auto name = trimmed(text.substr(1, text.size() - 2));
     if (name == ROOT_SECTION) {
         return std::nullopt;
     }
-    ConfigEntry entry;
-    entry.line = line;
-    entry.fault = fmt::format("there is no section named {}", name);
-    return entry;
+    return faultyLine(line, fmt::format("there is no section named {}", name));
+}
+
+bool isControl(unsigned char byte) {
+    constexpr unsigned char FIRST_PRINTABLE = 0x20;
+    constexpr unsigned char DELETE = 0x7F;
+    return (byte < FIRST_PRINTABLE && byte != '\t') || byte == DELETE;
 }
 
 } // namespace
@@ -101,8 +117,17 @@ std::vector<ConfigEntry> parseConfig(std::string_view text) {
     }
     for (int line = 1; !text.empty(); ++line) {
         const auto end = text.find('\n');
-        const auto content = trimmed(text.substr(0, end));
+        auto whole = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (whole.ends_with('\r')) {
+            whole.remove_suffix(1); // the line break of some editors
+        }
+        // A NUL would cut a path or a message short where it is handed on, and other controls act on a terminal.
+        if (auto fault = controlByteFault(whole); !fault.empty()) {
+            entries.push_back(faultyLine(line, "the line " + fault));
+            continue;
+        }
+        const auto content = trimmed(whole);
         if (isComment(content)) {
             continue;
         }
@@ -115,6 +140,15 @@ std::vector<ConfigEntry> parseConfig(std::string_view text) {
         entries.push_back(readEntry(content, line));
     }
     return entries;
+}
+
+std::string controlByteFault(std::string_view text) {
+    const auto control =
+        std::ranges::find_if(text, [](char byte) { return isControl(static_cast<unsigned char>(byte)); });
+    if (control == text.end()) {
+        return {};
+    }
+    return fmt::format("holds the control byte {:#04x}", static_cast<unsigned char>(*control));
 }
 
 } // namespace pelvorn

@@ -17,6 +17,7 @@
 namespace pelvorn {
 namespace {
 
+using namespace std::literals;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -45,6 +46,12 @@ protected:
         EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(named), Not(HasSubstr("\n")))));
     }
 
+    void expectComplaint(const std::vector<std::string>& words, const std::string& complaint) {
+        warnings.clear();
+        EXPECT_EQ(read(words), EXIT_BAD_OPTIONS) << words.back();
+        EXPECT_THAT(warnings, ElementsAre(complaint));
+    }
+
     TemporaryFolder folder;
     Settings settings;
 };
@@ -69,14 +76,69 @@ TEST_F(OptionsTest, ABadOptionIsNamedInOneLine) {
     for (const char* size : {"799x480", "800x479", "900x900", "800", "x", "800x480x2", "99999999999x480", "8\n0"}) {
         expectRejected({"--size", size}, "--size");
     }
-    for (const char* dpi : {"0", "-3", "nan", "inf", "many"}) {
+    for (const char* dpi : {"0", "-3", "nan", "inf", "many", "480", "10000"}) {
         expectRejected({"--dpi", dpi}, "--dpi");
     }
+    for (const char* address : {"http://example.org/pelvorn", "notaurl", "https://", "https:///pelvorn",
+                                "https://example.org/a b", "https://example.org/\x7f", "HTTPS://example.org"}) {
+        expectRejected({"--store-address", address}, "--store-address");
+        expectRejected({"--twitter-address", address}, "--twitter-address");
+    }
+    for (const char* address : {"support", "@example.org", "support@", "a@b?cc=c@d", "help@example.org?subject=refund",
+                                "a@b,c@d", "a b@c", "a@b#c", "mailto:a@b", "https://example.org"}) {
+        expectRejected({"--support-email", address}, "--support-email");
+    }
+    expectRejected({"--fullscreen=maybe"}, "--fullscreen");
     expectRejected({"--size"}, "--size");
     expectRejected({"--services", "cloud"}, "--services");
     expectRejected({"--data-dir", ""}, "--data-dir");
     expectRejected({"--seed", "1"}, "--seed");
     expectRejected({"stray"}, "stray");
+}
+
+TEST_F(OptionsTest, AControlByteIsRefusedInAnyValueOfTheCommandLine) {
+    for (const char* value : {"a\x01"
+                              "b",
+                              "a\x1b[2Jb", "a\x7f", "a\rb", "a\nb"}) {
+        for (const char* option : {"--data-dir", "--config", "--push-app-id", "--size"}) {
+            expectComplaint({option, value}, fmt::format("{}: the value holds the control byte {:#04x}", option,
+                                                         static_cast<unsigned char>(value[1])));
+        }
+    }
+    ASSERT_EQ(read({"--data-dir", "my\tgames", "--leaderboard-id", "kills \xc3\xa8"}), std::nullopt);
+    EXPECT_EQ(settings.dataDir, "my\tgames");
+}
+
+TEST_F(OptionsTest, AFaultOfTheCommandLineIsNotBlamedOnTheConfigFile) {
+    const auto config = configFile("size = 900x500\n");
+    expectComplaint({"--config", config, "--size", "100x100"},
+                    "--size: \"100x100\" is not a landscape WxH from 800x480 up to 8192 wide");
+    expectComplaint({"--config", config, "--bogus"}, "The following argument was not expected: --bogus");
+    expectComplaint({"--size", "100x100", "--config", config},
+                    "--size: \"100x100\" is not a landscape WxH from 800x480 up to 8192 wide");
+}
+
+TEST_F(OptionsTest, WhatTheGameCanUseIsTakenUpToItsLimits) {
+    ASSERT_EQ(read({"--size", "1280X720", "--dpi", "479.99", "--store-address", "https://example.org",
+                    "--facebook-address", "https://example.org:8443/a?b=c#d", "--support-email",
+                    "Help.Desk+pelvorn@mail-1.example.org", "--fullscreen=yes"}),
+              std::nullopt)
+        << testing::PrintToString(warnings);
+    EXPECT_EQ(settings.stageWidth, 1280);
+    EXPECT_EQ(settings.stageHeight, 720);
+    EXPECT_EQ(settings.dpi, 479.99);
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_EQ(settings.deployment.supportEmail, "Help.Desk+pelvorn@mail-1.example.org");
+    ASSERT_EQ(read({"--dpi", "1", "--fullscreen=0"}), std::nullopt);
+    EXPECT_EQ(settings.dpi, 1);
+    EXPECT_FALSE(settings.fullscreen);
+    expectComplaint({"--dpi", "480"}, "--dpi: \"480\" is not a number from 1 to below 480");
+    expectComplaint({"--fullscreen=maybe"}, "--fullscreen: \"maybe\" is not true, false, yes, no, on, off, 1 or 0");
+    expectComplaint({"--store-address", "http://example.org"},
+                    "--store-address: \"http://example.org\" is not an https address such as "
+                    "https://example.org/pelvorn");
+    expectComplaint({"--support-email", "a@b?cc=c@d"},
+                    "--support-email: \"a@b?cc=c@d\" is not an e-mail address such as support@example.org");
 }
 
 TEST_F(OptionsTest, ABadConfigFileIsNamedInOneLine) {
@@ -90,7 +152,7 @@ TEST_F(OptionsTest, ABadConfigFileIsNamedInOneLine) {
 
 TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
     const struct {
-        const char* line;
+        std::string_view line;
         const char* complaint;
     } cases[] = {
         {"size = []", "size takes one value, not a list"},
@@ -99,19 +161,35 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"support-email = []", "support-email takes one value, not a list"},
         {"store-address = [https://example.org/a", "store-address takes one value, not a list"},
         {"size = [1280x720, 800x480]", "size takes one value, not a list"},
-        {"data-dir = /my games", "data-dir takes one value, not a list"},
-        {"services = \"none\" \"local\"", "services takes one value, not a list"},
+        {"data-dir = /my games", "data-dir takes one value, and a value with blanks must be quoted"},
+        {"size = 1280 x 720", "size takes one value, and a value with blanks must be quoted"},
+        {"services = \"none\" \"local\"", "services takes one value, and a value with blanks must be quoted"},
         {"colour = red", "there is no option named colour"},
-        {"fullscreen = perhaps", "--fullscreen"},
-        {"size = 10x10", "--size: \"10x10\" is not a landscape WxH"},
+        {"= 3", "the line names no option"},
+        {"fullscreen = perhaps", "--fullscreen: \"perhaps\" is not true, false, yes, no, on, off, 1 or 0"},
+        {"fullscreen =", "--fullscreen: \"\" is not true, false, yes, no, on, off, 1 or 0"},
+        {"size = 10x10", "--size: \"10x10\" is not a landscape WxH from 800x480 up to 8192 wide"},
+        {"dpi = 480", "--dpi: \"480\" is not a number from 1 to below 480"},
+        {"store-address = http://example.org/pelvorn",
+         "--store-address: \"http://example.org/pelvorn\" is not an https address such as https://example.org/pelvorn"},
+        {"facebook-address = notaurl",
+         "--facebook-address: \"notaurl\" is not an https address such as https://example.org/pelvorn"},
+        {"support-email = https://example.org",
+         "--support-email: \"https://example.org\" is not an e-mail address such as support@example.org"},
         {"config = other.conf", "config: This option is not allowed in a configuration file"},
         {"help", "help: This option is not allowed in a configuration file"},
         {"[extra]", "there is no section named extra"},
+        // A NUL would cut the folder's name, and a message, short.
+        {"data-dir = games/nul\0x"sv, "the line holds the control byte 0x00"},
+        {"services = local\0"sv, "the line holds the control byte 0x00"},
+        {"services = local\x1b[2J", "the line holds the control byte 0x1b"},
+        {"push-app-id = a\vb", "the line holds the control byte 0x0b"},
+        {"size = 900x500\r\r", "the line holds the control byte 0x0d"},
+        {"# a comment\x7f", "the line holds the control byte 0x7f"},
     };
     for (const auto& [line, complaint] : cases) {
         const auto config = configFile(fmt::format("# mine\nfullscreen = true\n{}\nsize = 900x500\n", line));
-        expectRejected({"--config", config}, complaint);
-        EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(config), HasSubstr("line 3")))) << line;
+        expectComplaint({"--config", config}, fmt::format("{} (with --config {}, line 3)", complaint, config));
     }
 }
 
@@ -120,14 +198,15 @@ TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
     const auto config =
         configFile("\xEF\xBB\xBF[default]\n--size = 1000x600 # wide enough\nsize = '1024x768' ; the last\n"
                    "fullscreen = on\n  verbose ; loud = yes\ndpi=\"120\"\r\n"
-                   "store-address = https://example.org/#top\nsupport-email = \"[me]\"\n"
-                   "push-app-id = \"unclosed\n");
+                   "store-address = https://example.org/#top\nleaderboard-id = \"[me]\"\n"
+                   "push-app-id = \"unclosed\n\tsize = 1024X768\t\r\n");
     ASSERT_EQ(read({"--config", config}), std::nullopt) << testing::PrintToString(warnings);
     EXPECT_EQ(settings.stageWidth, 1024);
+    EXPECT_EQ(settings.stageHeight, 768);
     EXPECT_EQ(settings.dpi, 120);
     EXPECT_TRUE(settings.fullscreen && settings.verbose);
     EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/#top");
-    EXPECT_EQ(settings.deployment.supportEmail, "[me]");
+    EXPECT_EQ(settings.deployment.ANDROID_LEADERBOARD_ID, "[me]");
     EXPECT_EQ(settings.deployment.ONESIGNAL_APP_ID, "\"unclosed");
 }
 
@@ -167,8 +246,13 @@ TEST_F(OptionsTest, OnlyASmallRegularFileIsReadAsTheConfigFile) {
         expectRejected({"--config", path}, path);
     }
     const auto config = configFile("size = 900x500\n#" + std::string(std::size_t{1} << 20, ' '));
-    expectRejected({"--config", config, "--size", "1000x600"}, "pelvorn.conf");
+    expectComplaint({"--config", config, "--size", "1000x600"},
+                    fmt::format("--config: \"{}\" is larger than 1 MB", config));
     EXPECT_EQ(settings.stageWidth, Settings().stageWidth);
+    const std::string line = "size = 900x500\n";
+    ASSERT_EQ(read({"--config", configFile(line + std::string((std::size_t{1} << 20) - line.size(), '#'))}),
+              std::nullopt);
+    EXPECT_EQ(settings.stageWidth, 900);
 }
 
 TEST_F(OptionsTest, WhatCannotBeShownOnATerminalIsReplacedInAComplaint) {

@@ -43,10 +43,13 @@ do -- A config file is read only when it is small and regular: a device or a pip
     end
 end
 
-do -- What is not UTF-8 does not reach the terminal.
-    local code, output = drive("", {"--size", "800x48\xff\x1b[2J"})
+do -- What is not UTF-8 does not reach the terminal, nor does a control of the wider character set.
+    local code, output = drive("", {"--size", "800x48\xff\u{9B}2J"})
     check.equal(code, 2, output)
-    check.contains(output, '"800x48\u{FFFD} [2J"')
+    check.contains(output, '"800x48\u{FFFD} 2J"')
+    code, output = drive("", {"--size", "800x48\x1b[2J"})
+    check.equal(code, 2, output)
+    check.equal(output, "pelvorn: --size: the value holds the control byte 0x1b\n")
 end
 
 do -- It stops as if killed.

@@ -1,11 +1,15 @@
 #include "window/VirtualScreen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -13,6 +17,7 @@
 namespace pelvorn {
 namespace {
 
+using namespace std::literals;
 using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -77,6 +82,15 @@ struct Executable : testing::Test {
     /// Whether the left end of the plate of a notice shows.
     static bool showsANotice(const VirtualScreen& screen) {
         return eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == NOTICE_PLATE; });
+    }
+
+    /// The game without a display, with the words after the data folder's option.
+    ChildProcess launchWithout(const std::vector<std::string>& words) {
+        std::vector<std::string> command{"env"};
+        command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
+        command.insert(command.end(), {PELVORN_EXECUTABLE, "--data-dir", folder.path()});
+        command.insert(command.end(), words.begin(), words.end());
+        return {command, folder.path() / "output"};
     }
 
     /// The screen's colour from its lower edge up, and a logo in its middle.
@@ -351,6 +365,121 @@ TEST_F(Executable, AConfigFileThatIsAPipeIsRefusedAtOnce) {
     EXPECT_EQ(game.exitCode(), 2);
     EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr(pipe.string()),
                                      EndsWith("is not a regular file\n")));
+}
+
+} // namespace
+} // namespace pelvorn
+
+namespace pelvorn {
+namespace {
+
+/// Stops before a window would open, as above: a setting that is taken ends in "no display" instead.
+TEST_F(Executable, ASettingThatTheGameCannotUseStopsItWithOneLine) {
+    const auto good = folder.path() / "good.conf";
+    std::ofstream(good) << "size = 900x500\n";
+    const struct {
+        std::vector<std::string> words;
+        std::string complaint;
+    } refused[] = {
+        {{"--config", good, "--size", "100x100"},
+         "--size: \"100x100\" is not a landscape WxH from 800x480 up to 8192 wide"},
+        {{"--config", good, "--bogus"}, "The following argument was not expected: --bogus"},
+        {{"--store-address", "http://example.org/pelvorn"},
+         "--store-address: \"http://example.org/pelvorn\" is not an https address such as https://example.org/pelvorn"},
+        {{"--facebook-address", "notaurl"},
+         "--facebook-address: \"notaurl\" is not an https address such as https://example.org/pelvorn"},
+        {{"--support-email", "help@example.org?subject=refund"},
+         "--support-email: \"help@example.org?subject=refund\" is not an e-mail address such as support@example.org"},
+        {{"--size", "800x480", "--dpi", "10000"}, "--dpi: \"10000\" is not a number from 1 to below 480"},
+        {{"--size", "800x480", "--dpi", "480"}, "--dpi: \"480\" is not a number from 1 to below 480"},
+        {{"--data-dir", folder.path() / "a\x01"
+                                        "b"},
+         "--data-dir: the value holds the control byte 0x01"},
+        {{"--fullscreen=maybe"}, "--fullscreen: \"maybe\" is not true, false, yes, no, on, off, 1 or 0"},
+    };
+    for (const auto& [words, complaint] : refused) {
+        ChildProcess game = launchWithout(words);
+        EXPECT_EQ(game.exitCode(), 2) << complaint;
+        EXPECT_EQ(game.output(), "pelvorn: " + complaint + "\n");
+    }
+
+    const std::vector<std::string> taken[] = {
+        {"--size", "1280X720"},
+        {"--size", "800x480", "--dpi", "479.9"},
+        {"--store-address", "https://example.org/pelvorn?from=game#top", "--support-email", "help+pelvorn@example.org"},
+    };
+    for (const auto& words : taken) {
+        ChildProcess game = launchWithout(words);
+        EXPECT_EQ(game.exitCode(), 1) << words.back();
+        EXPECT_THAT(game.output(), MatchesRegex("pelvorn: no display[^\n]*\n"));
+    }
+}
+
+TEST_F(Executable, AConfigLineThatTheGameCannotUseIsNamedWithTheFileAndTheLine) {
+    const auto config = folder.path() / "pelvorn.conf";
+    const struct {
+        std::string_view line;
+        std::string complaint;
+    } cases[] = {
+        {"data-dir = games/nul\0x"sv, "the line holds the control byte 0x00"},
+        {"services = local\0"sv, "the line holds the control byte 0x00"},
+        {"services = local\x1b[2J", "the line holds the control byte 0x1b"},
+        {"size = 1280 x 720", "size takes one value, and a value with blanks must be quoted"},
+        {"fullscreen = maybe", "--fullscreen: \"maybe\" is not true, false, yes, no, on, off, 1 or 0"},
+        {"= 3", "the line names no option"},
+        {"twitter-address = notaurl",
+         "--twitter-address: \"notaurl\" is not an https address such as https://example.org/pelvorn"},
+        {"dpi = 480", "--dpi: \"480\" is not a number from 1 to below 480"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        std::ofstream(config) << "# mine\n" << line << "\nsize = 900x500\n";
+        ChildProcess game = launchWithout({"--config", config});
+        EXPECT_EQ(game.exitCode(), 2) << complaint;
+        EXPECT_EQ(game.output(), fmt::format("pelvorn: {} (with --config {}, line 2)\n", complaint, config.string()));
+    }
+    std::ofstream(config) << "size = 1280X720\r\ndpi = 479\r\n";
+    ChildProcess game = launchWithout({"--config", config});
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), MatchesRegex("pelvorn: no display[^\n]*\n"));
+}
+
+/// A line that cut the data folder's name short at its NUL once made the driver look for a free name for ever.
+TEST_F(Executable, TheDriverStopsAtOnceOnAConfigLineWithANul) {
+    std::filesystem::create_directory(folder.path() / "nul");
+    const auto config = folder.path() / "nul.conf";
+    std::ofstream(config) << "data-dir = " << (folder.path() / "nul\0x"sv).string() << "\n";
+    const auto scenario = folder.path() / "scenario.lua";
+    std::ofstream(scenario) << "step(600)\n";
+    ChildProcess drive({PELVORN_DRIVER, "--config", config, scenario}, folder.path() / "output");
+    EXPECT_EQ(drive.exitCode(), 2);
+    EXPECT_EQ(drive.output(), fmt::format("pelvorn: the line holds the control byte 0x00 (with --config {}, line 1)\n",
+                                          config.string()));
+}
+
+TEST_F(Executable, AConfigPathThatNamesNoRegularFileIsNotOpened) {
+    const auto pipe = folder.path() / "pipe.conf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A writer's open returns only once someone opens the pipe to read.
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        close(open(pipe.c_str(), O_WRONLY | O_CLOEXEC));
+        opened = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Without a controlling terminal, opening /dev/tty fails, so that the complaint tells whether it was tried.
+    for (const std::string& path : {pipe.string(), "/dev/tty"s, "/dev/zero"s}) {
+        ChildProcess game = launchWithout({"--config", path});
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_EQ(game.output(), fmt::format("pelvorn: --config: \"{}\" is not a regular file\n", path));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!opened && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(opened) << "the game opened the pipe";
+    // Lets the writer go.
+    close(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    writer.join();
 }
 
 } // namespace

@@ -29,6 +29,10 @@ FileFault kindFault(const struct stat& status) {
     return S_ISREG(status.st_mode) ? FileFault::None : FileFault::NotRegular;
 }
 
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 /// Reads one byte more than may be had, so that a file that grew after it was measured is still turned away.
 FileContent readAll(int descriptor, std::size_t expected, std::size_t maxBytes) {
     FileContent content;
@@ -59,17 +63,22 @@ FileContent readAll(int descriptor, std::size_t expected, std::size_t maxBytes) 
 } // namespace
 
 FileContent readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    // Without O_NONBLOCK, opening a pipe would wait for someone to write into it.
+    // Judged by its name first, so that a device or a pipe is not opened at all: opening one may act or wait.
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) {
+        return failure(openingFault(errno));
+    }
+    if (const FileFault fault = kindFault(named); fault != FileFault::None) {
+        return failure(fault);
+    }
+    // Without O_NONBLOCK, opening a pipe put in the file's place since would wait for someone to write into it.
     const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.isOpen()) {
         return failure(openingFault(errno));
     }
     struct stat status {};
-    if (fstat(file.descriptor(), &status) != 0) {
+    if (fstat(file.descriptor(), &status) != 0 || !isSameFile(named, status)) {
         return failure(FileFault::Unreadable);
-    }
-    if (const FileFault fault = kindFault(status); fault != FileFault::None) {
-        return failure(fault);
     }
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         return failure(FileFault::TooLarge);

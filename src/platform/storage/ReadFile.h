@@ -16,8 +16,9 @@ struct FileContent {
     FileFault fault = FileFault::None;
 };
 
-/// The whole of a regular file of at most `maxBytes`. The file is opened once and judged by what was opened, so that a
-/// pipe or a device put in its place is never read: either could block or never end.
+/// The whole of a regular file of at most `maxBytes`. A path that names anything else is not opened, and what is opened
+/// must be the file that was judged, so that a pipe or a device put in its place is never read: either could block or
+/// never end.
 FileContent readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// The whole of a regular file; nothing when it is missing, cannot be read or is larger than `maxBytes`.
