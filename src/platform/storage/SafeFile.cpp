@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelvorn {
@@ -50,8 +49,6 @@ public:
         }
     }
 
-    /// Held until the descriptor closes. Where the file system has no locks, the caller goes on without.
-    void lock() const { ::flock(file_.descriptor(), LOCK_EX); }
     void close() { checked(::close(file_.release())); }
 
 private:
@@ -144,9 +141,8 @@ void SafeFile::replaceWith(std::string_view content) const {
     }
     const fs::path folderPath = fs::absolute(path_).parent_path();
     fs::create_directories(folderPath);
+    // No lock of its own: one process at a time writes in the folder (see the class).
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    // Two running games would otherwise write into the same draft.
-    folder.lock();
     try {
         Descriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
         draft.write(content);

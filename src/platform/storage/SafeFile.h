@@ -10,6 +10,9 @@ namespace pelvorn {
 
 /// A small file that survives a crash, a full disk and damage: at any moment it holds one whole version, and the good
 /// version before that is kept beside it as NAME.bak. Nothing here throws; each failure is one warning.
+///
+/// It takes no lock: one process at a time may write in its folder. The game holds its data folder, with all that is
+/// below it, for as long as it runs (`FolderLock`); a second lock here would be turned away by that one.
 class SafeFile {
 public:
     /// Tells whether a file's content can be used. Without one, whatever can be read is good.
