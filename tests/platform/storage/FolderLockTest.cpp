@@ -40,6 +40,30 @@ TEST_F(FolderLockTest, AProgramStartedMeanwhileDoesNotKeepTheLock) {
     waitpid(sleeper, nullptr, 0);
 }
 
+TEST_F(FolderLockTest, TakingAnotherLockLetsGoOfItsOwnFolder) {
+    const auto other = home.path() / "other";
+    std::optional<FolderLock> held(std::in_place, folder);
+    FolderLock taken(other);
+    *held = std::move(taken);
+    EXPECT_FALSE(taken.holds()) << "a moved-from lock holds nothing";
+    EXPECT_NO_THROW(FolderLock{folder}) << "the folder it held is free";
+    EXPECT_THROW(FolderLock{other}, FolderInUse);
+    held.reset();
+    EXPECT_TRUE(FolderLock(other).holds());
+}
+
+TEST(OpenFileTest, TakingAnotherDescriptorClosesItsOwn) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    OpenFile reading(ends[0]);
+    OpenFile writing(ends[1]);
+    reading = std::move(writing);
+    EXPECT_FALSE(writing.isOpen());
+    EXPECT_EQ(reading.descriptor(), ends[1]);
+    EXPECT_EQ(fcntl(ends[0], F_GETFD), -1);
+    EXPECT_EQ(errno, EBADF);
+}
+
 TEST_F(FolderLockTest, AFileOrAPipeInPlaceOfTheFolderIsNoFolderToHold) {
     std::filesystem::create_directories(folder.parent_path());
     std::ofstream(folder) << "a file where the folder should be";
