@@ -93,9 +93,9 @@ std::optional<fs::path> firstFreeName(const std::function<fs::path(int number)>&
     return std::nullopt;
 }
 
-SafeFile::SafeFile(fs::path path, Check isGood)
+SafeFile::SafeFile(fs::path path, Check isGood, std::string withoutGoodCopy)
     : path_(std::move(path)), previous_(withSuffix(path_, ".bak")), draft_(withSuffix(path_, ".tmp")),
-      isGood_(std::move(isGood)) {}
+      isGood_(std::move(isGood)), withoutGoodCopy_(std::move(withoutGoodCopy)) {}
 
 std::optional<std::string> SafeFile::read() const {
     std::string damage;
@@ -107,7 +107,7 @@ std::optional<std::string> SafeFile::read() const {
         }
     }
     if (!damage.empty()) {
-        warn("{}{}", damage, content ? "using the previous good copy" : "there is no good copy");
+        warn("{}{}", damage, content ? "using the previous good copy" : withoutGoodCopy_);
     }
     return content;
 }

@@ -30,7 +30,9 @@ public:
     /// Tells whether a file's content can be used. Without one, whatever can be read is good.
     using Check = std::function<bool(std::string_view content)>;
 
-    explicit SafeFile(std::filesystem::path path, Check isGood = {});
+    /// `withoutGoodCopy` ends the warning when no version is good, to say what follows.
+    explicit SafeFile(std::filesystem::path path, Check isGood = {},
+                      std::string withoutGoodCopy = "there is no good copy");
 
     /// The newest good version, if any. An unreadable one is moved aside as NAME.unreadable (or NAME.unreadable-N
     /// when that is taken), never overwritten: when every such name is taken it stays, and writing fails.
@@ -49,6 +51,7 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path draft_;
     Check isGood_;
+    std::string withoutGoodCopy_;
 };
 
 } // namespace pelvorn
