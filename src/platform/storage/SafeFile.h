@@ -24,7 +24,7 @@ firstFreeName(const std::function<std::filesystem::path(int number)>& nameOf,
 /// version before that is kept beside it as NAME.bak. Nothing here throws; each failure is one warning.
 ///
 /// It takes no lock: one process at a time may write in its folder. The game holds its data folder, with all that is
-/// below it, for as long as it runs (`FolderLock`); a second lock here would be turned away by that one.
+/// below it, for as long as it runs (`FolderLock`); a lock of its own here would wait for ever on that one.
 class SafeFile {
 public:
     /// Tells whether a file's content can be used. Without one, whatever can be read is good.
