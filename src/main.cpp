@@ -24,7 +24,7 @@ int play(int argc, const char* const* argv) {
     }
     const auto dataFolder = holdDataFolder(settings.dataDir);
     if (!dataFolder) {
-        return EXIT_FOLDER_IN_USE;
+        return EXIT_NO_DATA_FOLDER;
     }
 
     Window window(settings, Window::Sync::VerticalBlank);

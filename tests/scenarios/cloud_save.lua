@@ -169,4 +169,21 @@ function visits.signedOutTheLocalCopyStands()
     check.equal(gui().guiState, "guiStatePause", "and shows no leaderboard")
 end
 
+function visits.theCloudCopyBringsBackWhatNoLocalCopyHolds()
+    cloud(game.saveText {coin = 500, killRecord = 40, levelOpenNameArr = "starwars"})
+    game.waitForMenu()
+    check.equal(logic().coin, 500)
+    check.equal(logic().killRecord, 40)
+    check.equal(gui().menu_worlds_open_arr[2], true, "the world bought on the cloud copy")
+end
+
 launch.each(visits)
+
+-- Both copies on the device are damaged: the player is told that the cloud copy still comes, and it does.
+local device <close> = launch.device()
+device:write("PELVORN_SAVE000.json", '{"saved":tr')
+device:write("PELVORN_SAVE000.json.bak", "")
+local output = device:run("theCloudCopyBringsBackWhatNoLocalCopyHolds")
+check.contains(output, "there is no good copy: the progress starts afresh on this device, and a cloud copy, " ..
+    "when there is one, is still merged in once the player is signed in")
+check.equal(device:read("PELVORN_SAVE000.json.unreadable"), '{"saved":tr')

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -240,17 +241,50 @@ struct CopiesOnOneFolder : testing::Test {
     }
     ChildProcess game() { return run({"env", "SDL_AUDIODRIVER=dummy", PELVORN_EXECUTABLE, "--verbose"}); }
 
-    /// A scenario that holds the driver until the file named `stop` appears beside it.
-    ChildProcess heldDriver() {
-        return driver("step(5)\n"
-                      "io.open(arg[1] .. '/ready', 'w'):close()\n"
-                      "while not io.open(arg[1] .. '/stop') do os.execute('sleep 0.05') end\n");
-    }
+    /// The driver's scenario that holds it until the file named `stop` appears beside it.
+    static constexpr const char* HELD = "step(5)\n"
+                                        "io.open(arg[1] .. '/ready', 'w'):close()\n"
+                                        "while not io.open(arg[1] .. '/stop') do os.execute('sleep 0.05') end\n";
 
-    ChildProcess driver(std::string_view scenario) {
+    ChildProcess heldDriver() { return driver(HELD); }
+
+    ChildProcess driver(std::string_view scenario, std::vector<std::string> command = {}) {
         const auto file = outputs.path() / fmt::format("scenario{}.lua", launches);
         std::ofstream(file) << scenario;
-        return run({PELVORN_DRIVER}, {file.string(), outputs.path().string()});
+        command.push_back(PELVORN_DRIVER);
+        return run(command, {file.string(), outputs.path().string()});
+    }
+
+    /// Once the held driver holds the folder, tells whether it is still running.
+    bool isHolding(ChildProcess& held) const {
+        return eventually([&] { return std::filesystem::exists(outputs.path() / "ready") || !held.isRunning(); }) &&
+               held.isRunning();
+    }
+
+    /// Lets the held driver end, and gives its exit code.
+    int letGo(ChildProcess& held) const {
+        std::ofstream(outputs.path() / "stop").flush();
+        const int exitCode = held.exitCode();
+        std::filesystem::remove(outputs.path() / "ready");
+        std::filesystem::remove(outputs.path() / "stop");
+        return exitCode;
+    }
+
+    /// Stops before a window would open.
+    ChildProcess gameWithoutDisplay() {
+        std::vector<std::string> command{"env"};
+        command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
+        command.push_back(PELVORN_EXECUTABLE);
+        return run(command);
+    }
+
+    /// A second game, and then a driver, that come while the folder is held.
+    void bothAreTurnedAway(ChildProcess second) {
+        EXPECT_EQ(second.exitCode(), 2);
+        EXPECT_EQ(second.output(), turnedAway());
+        ChildProcess drive = driver("step(5)\n");
+        EXPECT_EQ(drive.exitCode(), 2);
+        EXPECT_EQ(drive.output(), turnedAway());
     }
 
     static bool isUp(const ChildProcess& game) {
@@ -283,13 +317,7 @@ TEST_F(CopiesOnOneFolder, ASecondCopyStopsAtOnceAndTheFirstPlaysOn) {
     ASSERT_TRUE(first.isRunning()) << first.output();
     const auto before = files();
 
-    ChildProcess second = game();
-    EXPECT_EQ(second.exitCode(), 2);
-    EXPECT_EQ(second.output(), turnedAway());
-    ChildProcess drive = driver("step(5)\n");
-    EXPECT_EQ(drive.exitCode(), 2);
-    EXPECT_EQ(drive.output(), turnedAway());
-
+    bothAreTurnedAway(game());
     EXPECT_EQ(files(), before);
     // A tap on the menu opens the first world.
     const auto seen = first.output().size();
@@ -305,19 +333,53 @@ TEST_F(CopiesOnOneFolder, ASecondCopyStopsAtOnceAndTheFirstPlaysOn) {
 
 TEST_F(CopiesOnOneFolder, TheGameStopsAtOnceOnAFolderThatTheDriverHolds) {
     ChildProcess held = heldDriver();
-    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(outputs.path() / "ready") || !held.isRunning(); }))
-        << held.output();
-    ASSERT_TRUE(held.isRunning()) << held.output();
-
-    std::vector<std::string> command{"env"};
-    command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
-    command.push_back(PELVORN_EXECUTABLE);
-    ChildProcess second = run(command);
+    ASSERT_TRUE(isHolding(held)) << held.output();
+    ChildProcess second = gameWithoutDisplay();
     EXPECT_EQ(second.exitCode(), 2);
     EXPECT_EQ(second.output(), turnedAway());
+    EXPECT_EQ(letGo(held), 0) << held.output();
+}
 
-    std::ofstream(outputs.path() / "stop").flush();
-    EXPECT_EQ(held.exitCode(), 0) << held.output();
+TEST_F(CopiesOnOneFolder, WhateverStandsWhereTheLockFileWasKeptTheFolderIsHeld) {
+    const auto lockFile = folder.path() / "pelvorn.lock";
+    const auto outside = outputs.path() / "outside";
+    const struct {
+        const char* shape;
+        std::function<void()> make;
+    } shapes[] = {
+        {"a folder", [&] { std::filesystem::create_directory(lockFile); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0); }},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(outside, lockFile); }},
+        {"a file left by an earlier version", [&] { std::ofstream(lockFile).flush(); }},
+    };
+    for (const auto& [shape, make] : shapes) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove(lockFile);
+        std::filesystem::remove(outside);
+        make();
+        const auto kind = std::filesystem::symlink_status(lockFile).type();
+
+        ChildProcess held = heldDriver();
+        ASSERT_TRUE(isHolding(held)) << held.output();
+        bothAreTurnedAway(gameWithoutDisplay());
+        EXPECT_EQ(letGo(held), 0) << held.output();
+        EXPECT_EQ(held.output(), "");
+
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+        EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), kind) << "left as it was";
+    }
+}
+
+TEST_F(CopiesOnOneFolder, AReadOnlyFolderIsHeldAllTheSame) {
+    // In a mount namespace of its own, the driver sees the folder read-only; the scenario makes sure of it.
+    const std::string readOnly = R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@")";
+    const std::string scenario =
+        fmt::format("assert(not io.open('{}/probe', 'w'), 'a read-only folder')\n{}", folder.path().string(), HELD);
+    ChildProcess held = driver(scenario, {"unshare", "-rm", "sh", "-c", readOnly, folder.path()});
+    ASSERT_TRUE(isHolding(held)) << held.output();
+    bothAreTurnedAway(gameWithoutDisplay());
+    EXPECT_EQ(letGo(held), 0) << held.output();
+    EXPECT_EQ(held.output(), "");
 }
 
 TEST_F(CopiesOnOneFolder, ACopyThatWasKilledLeavesTheFolderFree) {
@@ -356,6 +418,53 @@ TEST_F(Executable, AConfigLineThatNoOptionTakesStopsTheGameWithOneLine) {
                                          HasSubstr(config.string()), HasSubstr("line 2")))
             << line;
     }
+}
+
+TEST_F(Executable, ADataFolderThatCannotBeHadStopsTheGameAndTheDriverWithOneLine) {
+    const auto file = folder.path() / "file";
+    std::ofstream(file) << "no folder";
+    std::filesystem::create_symlink(folder.path() / "nowhere", folder.path() / "link");
+    const auto scenario = folder.path() / "scenario.lua";
+    std::ofstream(scenario) << "step(5)\n";
+    for (const auto& place : {file, file / "below", folder.path() / "link"}) {
+        SCOPED_TRACE(place);
+        std::vector<std::string> command{"env"};
+        command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
+        command.insert(command.end(), {PELVORN_EXECUTABLE, "--data-dir", place});
+        ChildProcess game(command, folder.path() / "output");
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_THAT(game.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr('"' + place.string() + '"')));
+
+        ChildProcess drive({PELVORN_DRIVER, "--data-dir", place, scenario}, folder.path() / "output");
+        EXPECT_EQ(drive.exitCode(), 2);
+        EXPECT_THAT(drive.output(), AllOf(MatchesRegex("pelvorn: [^\n]*\n"), HasSubstr('"' + place.string() + '"')));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
+    EXPECT_EQ(std::filesystem::file_size(file), 9);
+}
+
+TEST_F(Executable, AFolderThatCannotBeLockedIsPlayedWithAWarning) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to start the game as another user";
+    }
+    // The other user may write in the folder but not read it, so it cannot be opened to be locked.
+    constexpr uid_t NOBODY = 65534;
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directory(data);
+    ASSERT_EQ(chown(data.c_str(), NOBODY, NOBODY), 0);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), NO_DISPLAY.begin(), NO_DISPLAY.end());
+    command.insert(command.end(),
+                   {"HOME=" + folder.path().string(), "setpriv", fmt::format("--reuid={}", NOBODY),
+                    fmt::format("--regid={}", NOBODY), "--clear-groups", PELVORN_EXECUTABLE, "--data-dir", data});
+    ChildProcess game(command, folder.path() / "output");
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), MatchesRegex(fmt::format("pelvorn: the data folder \"{}\" cannot be locked[^\n]*\n"
+                                                        "pelvorn: no display[^\n]*\n",
+                                                        data.string())));
 }
 
 TEST_F(Executable, AConfigFileThatIsAPipeIsRefusedAtOnce) {

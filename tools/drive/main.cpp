@@ -48,7 +48,7 @@ void addDriverOptions(CLI::App& app, DriverOptions& options, std::size_t& scenar
     // Static like the folder, so that it is let go only as the process exits, whichever way the scenario ends it.
     static const auto dataFolder = holdDataFolder(options.settings.dataDir);
     if (!dataFolder) {
-        std::exit(EXIT_FOLDER_IN_USE);
+        std::exit(EXIT_NO_DATA_FOLDER);
     }
     Driver driver(std::move(options));
     Scenario scenario(driver);

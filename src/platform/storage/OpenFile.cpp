@@ -4,9 +4,21 @@
 
 namespace pelvorn {
 
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        descriptor_ = other.release();
+    }
+    return *this;
+}
+
 OpenFile::~OpenFile() {
+    close();
+}
+
+void OpenFile::close() const {
     if (isOpen()) {
-        close(descriptor_);
+        ::close(descriptor_);
     }
 }
 

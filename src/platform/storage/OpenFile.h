@@ -9,10 +9,8 @@ class OpenFile {
 public:
     explicit OpenFile(int descriptor = -1) : descriptor_(descriptor) {}
     OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    OpenFile& operator=(OpenFile&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
+    /// Closes its own descriptor and takes the other's, which then owns nothing.
+    OpenFile& operator=(OpenFile&& other) noexcept;
     ~OpenFile();
 
     bool isOpen() const { return descriptor_ >= 0; }
@@ -21,6 +19,8 @@ public:
     int release() { return std::exchange(descriptor_, -1); }
 
 private:
+    void close() const;
+
     int descriptor_;
 };
 

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelvorn {
@@ -50,8 +49,6 @@ public:
         }
     }
 
-    /// Held until the descriptor closes. Where the file system has no locks, the caller goes on without.
-    void lock() const { ::flock(file_.descriptor(), LOCK_EX); }
     void close() { checked(::close(file_.release())); }
 
 private:
@@ -62,33 +59,43 @@ fs::path withSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
+std::optional<fs::path> freeNameAside(const fs::path& path) {
+    return firstFreeName([&](int number) {
+        return withSuffix(path, number == 1 ? ".unreadable" : fmt::format(".unreadable-{}", number));
+    });
+}
+
+/// Moves an unreadable file out of the way, and says what became of it.
+std::string moveAside(const fs::path& path) {
+    const auto aside = freeNameAside(path);
+    std::error_code error;
+    if (aside) {
+        fs::rename(path, *aside, error);
+    }
+    return fmt::format("{} is unreadable and {}", path.string(),
+                       !aside || error ? "cannot be moved aside" : "was moved to " + aside->filename().string());
+}
+
+} // namespace
+
 bool isPresent(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-fs::path freeNameAside(const fs::path& path) {
-    fs::path aside = withSuffix(path, ".unreadable");
-    for (int number = 2; isPresent(aside); ++number) {
-        aside = withSuffix(path, fmt::format(".unreadable-{}", number));
+std::optional<fs::path> firstFreeName(const std::function<fs::path(int number)>& nameOf,
+                                      const std::function<bool(const fs::path&)>& isTaken) {
+    for (int number = 1; number <= NUMBERED_NAMES; ++number) {
+        if (fs::path name = nameOf(number); !isTaken(name)) {
+            return name;
+        }
     }
-    return aside;
+    return std::nullopt;
 }
 
-/// Moves an unreadable file out of the way, and says what became of it.
-std::string moveAside(const fs::path& path) {
-    const fs::path aside = freeNameAside(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    return fmt::format("{} is unreadable and {}", path.string(),
-                       error ? "cannot be moved aside" : "was moved to " + aside.filename().string());
-}
-
-} // namespace
-
-SafeFile::SafeFile(fs::path path, Check isGood)
+SafeFile::SafeFile(fs::path path, Check isGood, std::string withoutGoodCopy)
     : path_(std::move(path)), previous_(withSuffix(path_, ".bak")), draft_(withSuffix(path_, ".tmp")),
-      isGood_(std::move(isGood)) {}
+      isGood_(std::move(isGood)), withoutGoodCopy_(std::move(withoutGoodCopy)) {}
 
 std::optional<std::string> SafeFile::read() const {
     std::string damage;
@@ -100,7 +107,7 @@ std::optional<std::string> SafeFile::read() const {
         }
     }
     if (!damage.empty()) {
-        warn("{}{}", damage, content ? "using the previous good copy" : "there is no good copy");
+        warn("{}{}", damage, content ? "using the previous good copy" : withoutGoodCopy_);
     }
     return content;
 }
@@ -144,9 +151,8 @@ void SafeFile::replaceWith(std::string_view content) const {
     }
     const fs::path folderPath = fs::absolute(path_).parent_path();
     fs::create_directories(folderPath);
+    // No lock of its own: one process at a time writes in the folder (see the class).
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    // Two running games would otherwise write into the same draft.
-    folder.lock();
     try {
         Descriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
         draft.write(content);
@@ -166,7 +172,13 @@ void SafeFile::keepCurrentVersion() const {
         return;
     }
     if (!readGood(path_)) {
-        fs::rename(path_, freeNameAside(path_));
+        const auto aside = freeNameAside(path_);
+        if (!aside) {
+            // Never overwritten: the save fails instead, and says which name it found taken last.
+            throw fs::filesystem_error("no free name", withSuffix(path_, fmt::format(".unreadable-{}", NUMBERED_NAMES)),
+                                       std::make_error_code(std::errc::file_exists));
+        }
+        fs::rename(path_, *aside);
         return;
     }
     // A second link keeps the current version in place. Without links it is moved, and `read` finds it there.

@@ -9,6 +9,10 @@ namespace pelvorn {
 namespace {
 
 constexpr const char* SAVE_FAILED = "save_failed";
+/// What becomes of the progress when neither the save nor its kept copy can be read.
+constexpr const char* WITHOUT_GOOD_COPY =
+    "there is no good copy: the progress starts afresh on this device, and a cloud "
+    "copy, when there is one, is still merged in once the player is signed in";
 
 bool isRecord(std::string_view text) {
     return SaveRecord::fromJson(text).has_value();
@@ -19,7 +23,7 @@ bool isRecord(std::string_view text) {
 SaveSlot::SaveSlot(std::string_view name) : SaveSlot(name, platform().settings().dataDir, &platform().notices()) {}
 
 SaveSlot::SaveSlot(std::string_view name, const std::filesystem::path& folder, NoticeBoard* notices)
-    : file_(folder / (std::string(name) + ".json"), isRecord), notices_(notices) {
+    : file_(folder / (std::string(name) + ".json"), isRecord, WITHOUT_GOOD_COPY), notices_(notices) {
     if (const auto saved = SaveRecord::fromJson(file_.read().value_or(""))) {
         data = *saved;
     }

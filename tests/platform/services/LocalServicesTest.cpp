@@ -3,8 +3,10 @@
 #include "platform/services/local/ScoreStore.h"
 #include "platform/services/local/SnapshotStore.h"
 #include "platform/stage/Stage.h"
+#include "platform/storage/SafeFile.h"
 #include "support/TestPlatform.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -186,6 +188,17 @@ TEST_F(LocalServicesTest, TheInboxDeliversEachWholeFileOnce) {
     EXPECT_THAT(answers(200), ElementsAre("FOREGROUND_NOTIFICATION \xff first", "FOREGROUND_NOTIFICATION second"));
 
     services.push().postNotification("no JSON");
+    EXPECT_THAT(answers(200), ElementsAre(POST_NOTIFICATION_FAILED));
+}
+
+TEST_F(LocalServicesTest, AnInboxWithEveryNameTakenRefusesAPost) {
+    services.push().init("app", "1", true);
+    EXPECT_THAT(answers(), ElementsAre(TOKEN_REGISTERED));
+    // Empty, as if their senders were still writing them, so that they stay.
+    for (int number = 1; number <= NUMBERED_NAMES; ++number) {
+        putFile(fmt::format("inbox/posted-{:04}.json", number), "");
+    }
+    services.push().postNotification(R"({"contents":{"en":"hello"}})");
     EXPECT_THAT(answers(200), ElementsAre(POST_NOTIFICATION_FAILED));
 }
 

@@ -77,6 +77,33 @@ TEST_F(SaveSlotTest, AnUnreadableSaveIsMovedAsideAndThePreviousOneUsed) {
     EXPECT_THAT(warnings, ElementsAre(testing::_, HasSubstr("no good copy")));
 }
 
+TEST_F(SaveSlotTest, WithEveryNameAsideTakenAnUnreadableSaveStaysWhereItIs) {
+    ASSERT_TRUE(save(1) && save(2));
+    std::ofstream(folder / "slot.json.unreadable").flush();
+    for (int number = 2; number <= NUMBERED_NAMES; ++number) {
+        std::ofstream(folder / fmt::format("slot.json.unreadable-{}", number)).flush();
+    }
+    put("slot.json", "damage");
+    EXPECT_EQ(savedCount(), 1);
+    EXPECT_FALSE(save(3));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("slot.json is unreadable and cannot be moved aside"),
+                            HasSubstr("slot.json is unreadable and cannot be moved aside"), HasSubstr("cannot write")));
+    EXPECT_EQ(textOf("slot.json"), "damage");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), NUMBERED_NAMES + 2);
+}
+
+TEST(FreeNameTest, AFileSystemOnWhichEveryNameIsTakenEndsTheSearch) {
+    int asked = 0;
+    const auto found = firstFreeName([](int number) { return std::filesystem::path(std::to_string(number)); },
+                                     [&](const std::filesystem::path&) { return ++asked > 0; });
+    EXPECT_EQ(found, std::nullopt);
+    EXPECT_EQ(asked, NUMBERED_NAMES);
+    EXPECT_EQ(firstFreeName([](int number) { return std::filesystem::path(std::to_string(number)); },
+                            [](const std::filesystem::path& name) { return name != "7"; }),
+              "7");
+}
+
 TEST_F(SaveSlotTest, AFolderWhereTheKeptCopyGoesIsNamed) {
     ASSERT_TRUE(save(1));
     std::filesystem::create_directories(folder / "slot.json.bak" / "inside");

@@ -54,12 +54,8 @@ std::vector<std::string> Inbox::takeAll() {
 }
 
 std::string Inbox::put(std::string_view payload) {
-    for (int number = 1;; ++number) {
-        const auto name = fmt::format("posted-{:04}.json", number);
-        if (std::error_code ignored; !std::filesystem::exists(folder_ / name, ignored)) {
-            return SafeFile(folder_ / name).write(payload) ? name : std::string();
-        }
-    }
+    const auto file = firstFreeName([&](int number) { return folder_ / fmt::format("posted-{:04}.json", number); });
+    return file && SafeFile(*file).write(payload) ? file->filename().string() : std::string();
 }
 
 } // namespace pelvorn
