@@ -1,7 +1,10 @@
+#include "platform/Assets.h"
 #include "platform/EmbeddedFile.h"
+#include "platform/services/local/ClipboardShare.h"
 #include "platform/services/overlays/AdCard.h"
 #include "platform/services/overlays/ListScreen.h"
 #include "platform/services/overlays/Notice.h"
+#include "platform/services/overlays/NoticeBoard.h"
 #include "platform/stage/Bitmap.h"
 #include "platform/stage/Stage.h"
 #include "support/TestPlatform.h"
@@ -147,6 +150,27 @@ TEST_F(OverlaysTest, APhraseTooLongForOneLineIsBrokenInTwoRatherThanShrunkPastRe
     }
     phrases.setLanguage("de");
     EXPECT_EQ(phrases.lettered("load", Phrasebook::Lines::Two), nullptr) << "one word does not break";
+}
+
+TEST_F(OverlaysTest, TheShareSheetsReleaseTakesAwayOnlyItsOwnNotice) {
+    NoticeBoard& notices = platform().notices();
+    ClipboardShare sheet(platform());
+    const auto shown = [&](const std::string& word) {
+        const auto notice = shapeOf(*platform().assets().picture("service_en_" + word));
+        return std::ranges::count(shownShapes(stage), notice);
+    };
+    sheet.share("subject", "text");
+    ASSERT_EQ(shown("copied"), 1);
+    sheet.release();
+    EXPECT_EQ(shown("copied"), 0);
+
+    for (const char* other : {"save_failed", "link_failed"}) {
+        sheet.share("subject", "text");
+        notices.show(other);
+        sheet.release();
+        EXPECT_EQ(shown(other), 1) << other << " took the place of the share's notice, and stays";
+        notices.clear();
+    }
 }
 
 /// A piece of an overlay's lettering: a label, or a phrase of the phrasebook.

@@ -169,6 +169,8 @@ void Pages::showLevelFailed() {
     menu_.results.show();
     menu_.coins.jump();
     services_.getTopLeaderboard();
+    // The notice of a save that failed as the run ended came while the hero fell.
+    logic_.localSave.remindOfFailure();
 }
 
 void Pages::offerPigOrRateUs() {
