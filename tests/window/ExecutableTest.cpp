@@ -111,8 +111,8 @@ TEST_F(Executable, ALinkThatCannotBeOpenedIsShownAndItsOpenerReaped) {
     ASSERT_TRUE(clickUntil(80, 80, "###optionsBtnClick")) << game.output();
     ASSERT_TRUE(clickUntil(720, 395, "cannot open https://example.org/pelvorn/friends: xdg-open exited with status 1"))
         << game.output();
-    // The left end of the notice's plate.
-    EXPECT_TRUE(eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == PLATE; }));
+    // The left end of the notice's plate, which on the options page stands below the share button.
+    EXPECT_TRUE(eventually([&] { return screen.look({20, 288, 21, 289}).pixel(0, 0) == PLATE; }));
     EXPECT_THAT(childStates(game.id()), testing::Each(testing::Ne('Z')));
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0);

@@ -49,6 +49,10 @@ const std::vector<ListScreen::Row> SAVES{{"1", "Pelvorn_save000", "2025-01-01", 
 /// The longest phrase, in a column far too narrow for it on one line.
 const std::vector<ListScreen::Row> CRAMMED{{"1", "", "2025-01-01", "1234", "no_scores_record"}};
 constexpr double NAME_SIZE = 21;
+/// A notice at the top of an 800 x 480 stage, and in the narrowest places that the pages leave it there: beside the
+/// pause page's language ring, and beside the HUD's kill counter.
+const std::vector<Rectangle> NOTICE_PLACES{
+    Notice::atTheTop({-400, -240, 800, 480}), {-386, 20, 236, 64}, {144, -184, 242, 55}};
 
 class OverlaysTest : public testing::Test, public TestPlatform {
 protected:
@@ -117,7 +121,9 @@ TEST_F(OverlaysTest, EveryPhraseFitsItsPlaceInEveryLanguage) {
         expectPhrasesStandClear(ListScreen(stage, phrases, "leaderboard", CRAMMED, ""), language + " crammed");
         expectPhrasesStandClear(AdCard(stage, phrases, [] {}), language + " advertisement");
         for (const std::string& key : words.keys) {
-            expectPhrasesStandClear(Notice(stage, phrases, key), language + " notice " + key);
+            for (const Rectangle& place : NOTICE_PLACES) {
+                expectPhrasesStandClear(Notice(stage, phrases, key, place), language + " notice " + key);
+            }
         }
     }
 }
