@@ -43,20 +43,32 @@ void takeDisplaySize(Settings& settings, const SDL_Rect& display) {
     }
 }
 
+/// The edges of the frame that a window manager draws around a window, in pixels.
+struct FrameEdges {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    int width() const { return left + right; }
+    int height() const { return top + bottom; }
+};
+
 /// Where a stage's window goes on a display, and how small it may be made.
 struct Placing {
     SDL_Rect place;
     Extent smallest;
 };
 
-/// Centred in what of the display is free for it. `frame` holds the left and top edges of the window's frame and its
-/// whole width and height, where a window manager has told how large that is.
-Placing placeOn(int display, const SDL_Point& stage, const SDL_Rect& frame) {
+/// Centred in what of the display is free for it, with room for its frame where a window manager has told how large
+/// that is.
+Placing placeOn(int display, const SDL_Point& stage, const FrameEdges& frame) {
     SDL_Rect room{0, 0, stage.x, stage.y};
     if (SDL_GetDisplayUsableBounds(display, &room) != 0 && SDL_GetDisplayBounds(display, &room) != 0) {
         room = {0, 0, stage.x, stage.y};
     }
-    room = {room.x + frame.x, room.y + frame.y, std::max(room.w - frame.w, 1), std::max(room.h - frame.h, 1)};
+    room = {room.x + frame.left, room.y + frame.top, std::max(room.w - frame.width(), 1),
+            std::max(room.h - frame.height(), 1)};
     const WindowSize size = windowSizeFor({stage.x, stage.y}, {room.w, room.h});
     const Extent& opening = size.opening;
     return {
@@ -83,16 +95,12 @@ SdlPointer<SDL_Window> openWindow(Settings& settings) {
 
 /// Once the window is shown, a window manager may tell how large its frame is; the window then shrinks to fit with it.
 void fitWithFrame(SDL_Window& window, const SDL_Point& stage) {
-    SDL_Rect frame{};
-    int bottom = 0;
-    int right = 0;
-    const bool framed = SDL_GetWindowBordersSize(&window, &frame.y, &frame.x, &bottom, &right) == 0 &&
-                        frame.x + frame.y + bottom + right > 0;
+    FrameEdges frame;
+    const bool framed = SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                        frame.width() + frame.height() > 0;
     if (!framed || (SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN) != 0) {
         return;
     }
-    frame.w = frame.x + right;
-    frame.h = frame.y + bottom;
     const auto [place, smallest] = placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frame);
     SDL_Point now{};
     SDL_GetWindowSize(&window, &now.x, &now.y);
