@@ -1,5 +1,6 @@
--- A save that cannot be written, on a read-only folder or a full disk: the player is told once until a save succeeds
--- again, plays on, and the old save stays whole.
+-- A save that cannot be written, on a read-only folder or a full disk: the player is told as the hero falls, once until
+-- a save succeeds again, and on each level-failed page that follows such a save; plays on; and the old save stays
+-- whole.
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
@@ -41,9 +42,9 @@ local function playOn(device, folder)
     game.startRun()
     folder.spoil(device.path)
     game.failRun()
-    check.equal(check.count(log(), NOTICE), 1, "the first save that fails")
+    check.equal(check.count(log(), NOTICE), 2, "the first save that fails, and the page after it")
     check.equal(device:read(SAVE), OLD, "the old save")
-    check.equal(check.count(failARun(), NOTICE), 0, "the second save that fails")
+    check.equal(check.count(failARun(), NOTICE), 1, "the page after the second save that fails")
 
     folder.mend(device.path)
     check.lacks(failARun(), NOTICE, "a save that succeeds")
@@ -51,7 +52,7 @@ local function playOn(device, folder)
     check.lacks(device:read(SAVE), '"coin":40,"killRecord":3,"saved":true', "the new save")
 
     folder.spoil(device.path)
-    check.equal(check.count(failARun(), NOTICE), 1, "a failure after a success")
+    check.equal(check.count(failARun(), NOTICE), 2, "a failure after a success, and the page after it")
 
     -- Leaving with progress that cannot be saved.
     logic().coin = logic().coin + 1
@@ -60,11 +61,55 @@ local function playOn(device, folder)
     check.equal(logic(), nil)
 end
 
+-- The notice stands on the level-failed page for two seconds from its first frame. The same run, on a folder that can
+-- be written and on one that cannot, gives the same pictures but for it.
+local PAGE_FRAMES = {0, 119, 120}
+local PICTURES = "PELVORN_PICTURES"
+
+local function pictureName(folder, kind, frames)
+    return ("%s/%s_%d.png"):format(folder, kind, frames)
+end
+
+local function lookAtThePage(device, kind, folder)
+    game.waitForMenu()
+    game.startRun()
+    if folder then folder.spoil(device.path) end
+    game.failRun()
+    local shown = 0
+    for _, frames in ipairs(PAGE_FRAMES) do
+        step(frames - shown)
+        shown = frames
+        screenshot(pictureName(os.getenv(PICTURES), kind, frames))
+    end
+end
+
+local function readPicture(folder, kind, frames)
+    local file <close> = assert(io.open(pictureName(folder, kind, frames), "rb"))
+    return file:read("a")
+end
+
 local visits = {}
 for name, folder in pairs(folders) do
     visits[name] = function(device) playOn(device, folder) end
 end
+function visits.pageAfterAGoodSave(device) lookAtThePage(device, "good") end
+function visits.pageAfterAFailedSave(device) lookAtThePage(device, "failed", folders.readOnly) end
 launch.visits(visits)
+
+do
+    local pictures <close> = launch.device()
+    for _, visit in ipairs {"pageAfterAGoodSave", "pageAfterAFailedSave"} do
+        local device <close> = launch.device()
+        device:runUnder({"env", PICTURES .. "=" .. pictures.path, "unshare", "-rm", "sh", "-c",
+                         folders.readOnly.prepare .. ' && exec "$@"', device.path}, visit, "--services", "none")
+    end
+    local function differs(frames)
+        return readPicture(pictures.path, "failed", frames) ~= readPicture(pictures.path, "good", frames)
+    end
+    check.that(differs(0), "the notice as the page appears")
+    check.that(differs(119), "the notice two seconds later")
+    check.that(not differs(120), "the page once the notice has gone")
+end
 
 for name, folder in pairs(folders) do
     local device <close> = launch.device()

@@ -80,9 +80,9 @@ struct Executable : testing::Test {
         return clickUntil(80, 80, "###optionsBtnClick") && clickUntil(720, 395, line);
     }
 
-    /// Whether the left end of the plate of a notice shows.
+    /// Whether the left end of the plate of a notice shows, which on the options page stands below the share button.
     static bool showsANotice(const VirtualScreen& screen) {
-        return eventually([&] { return screen.look({230, 38, 231, 39}).pixel(0, 0) == NOTICE_PLATE; });
+        return eventually([&] { return screen.look({20, 288, 21, 289}).pixel(0, 0) == NOTICE_PLATE; });
     }
 
     /// The game without a display, with the words after the data folder's option.

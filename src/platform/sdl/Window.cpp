@@ -44,20 +44,32 @@ void takeDisplaySize(Settings& settings, const SDL_Rect& display) {
     }
 }
 
+/// The edges of the frame that a window manager draws around a window, in pixels.
+struct FrameEdges {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    int width() const { return left + right; }
+    int height() const { return top + bottom; }
+};
+
 /// Where a stage's window goes on a display, and how small it may be made.
 struct Placing {
     SDL_Rect place;
     Extent smallest;
 };
 
-/// Centred in what of the display is free for it. `frame` holds the left and top edges of the window's frame and its
-/// whole width and height, where a window manager has told how large that is.
-Placing placeOn(int display, const SDL_Point& stage, const SDL_Rect& frame) {
+/// Centred in what of the display is free for it, with room for its frame where a window manager has told how large
+/// that is.
+Placing placeOn(int display, const SDL_Point& stage, const FrameEdges& frame) {
     SDL_Rect room{0, 0, stage.x, stage.y};
     if (SDL_GetDisplayUsableBounds(display, &room) != 0 && SDL_GetDisplayBounds(display, &room) != 0) {
         room = {0, 0, stage.x, stage.y};
     }
-    room = {room.x + frame.x, room.y + frame.y, std::max(room.w - frame.w, 1), std::max(room.h - frame.h, 1)};
+    room = {room.x + frame.left, room.y + frame.top, std::max(room.w - frame.width(), 1),
+            std::max(room.h - frame.height(), 1)};
     const WindowSize size = windowSizeFor({stage.x, stage.y}, {room.w, room.h});
     const Extent& opening = size.opening;
     return {
@@ -84,24 +96,19 @@ OpenedWindow openWindow(Settings& settings) {
     return {SdlPointer<SDL_Window>(SDL_CreateWindow("Pelvorn", place.x, place.y, place.w, place.h, flags)), smallest};
 }
 
-/// The left and top edges of the window's frame and its whole width and height, where a window manager has told how
-/// large that is.
-std::optional<SDL_Rect> frameOf(SDL_Window& window) {
-    SDL_Rect frame{};
-    int bottom = 0;
-    int right = 0;
-    if (SDL_GetWindowBordersSize(&window, &frame.y, &frame.x, &bottom, &right) != 0 ||
-        frame.x + frame.y + bottom + right == 0) {
+/// The edges of the window's frame, where a window manager has told how large they are.
+std::optional<FrameEdges> frameOf(SDL_Window& window) {
+    FrameEdges frame;
+    if (SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.width() + frame.height() == 0) {
         return std::nullopt;
     }
-    frame.w = frame.x + right;
-    frame.h = frame.y + bottom;
     return frame;
 }
 
 /// Where the stage's window goes on the display that it is on, with its frame.
 Placing placeOnItsDisplay(SDL_Window& window, const SDL_Point& stage) {
-    return placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frameOf(window).value_or(SDL_Rect{}));
+    return placeOn(std::max(SDL_GetWindowDisplayIndex(&window), 0), stage, frameOf(window).value_or(FrameEdges{}));
 }
 
 /// Once the window is shown, a window manager may tell how large its frame is; the window then shrinks to fit with it.

@@ -39,6 +39,12 @@ bool SaveSlot::flush() {
     return written;
 }
 
+void SaveSlot::remindOfFailure() const {
+    if (failing_ && notices_) {
+        notices_->show(SAVE_FAILED);
+    }
+}
+
 void SaveSlot::clear() {
     data.clear();
     file_.remove();

@@ -21,6 +21,9 @@ public:
     /// On failure the old save stays whole and the user is warned, and on the first failure after a success (or after
     /// the launch) the player is shown a notice too.
     bool flush();
+    /// While the last flush failed, shows its notice once more, as where the player looks next: the notice of a save
+    /// that fails as a run ends comes while the hero falls.
+    void remindOfFailure() const;
     /// Empties the record and removes it from the disk.
     void clear();
 

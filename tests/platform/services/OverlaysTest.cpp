@@ -1,7 +1,10 @@
+#include "platform/Assets.h"
 #include "platform/EmbeddedFile.h"
+#include "platform/services/local/ClipboardShare.h"
 #include "platform/services/overlays/AdCard.h"
 #include "platform/services/overlays/ListScreen.h"
 #include "platform/services/overlays/Notice.h"
+#include "platform/services/overlays/NoticeBoard.h"
 #include "platform/stage/Bitmap.h"
 #include "platform/stage/Stage.h"
 #include "support/TestPlatform.h"
@@ -46,6 +49,10 @@ const std::vector<ListScreen::Row> SAVES{{"1", "Pelvorn_save000", "2025-01-01", 
 /// The longest phrase, in a column far too narrow for it on one line.
 const std::vector<ListScreen::Row> CRAMMED{{"1", "", "2025-01-01", "1234", "no_scores_record"}};
 constexpr double NAME_SIZE = 21;
+/// A notice at the top of an 800 x 480 stage, and in the narrowest places that the pages leave it there: beside the
+/// pause page's language ring, and beside the HUD's kill counter.
+const std::vector<Rectangle> NOTICE_PLACES{
+    Notice::atTheTop({-400, -240, 800, 480}), {-386, 20, 236, 64}, {144, -184, 242, 55}};
 
 class OverlaysTest : public testing::Test, public TestPlatform {
 protected:
@@ -114,7 +121,9 @@ TEST_F(OverlaysTest, EveryPhraseFitsItsPlaceInEveryLanguage) {
         expectPhrasesStandClear(ListScreen(stage, phrases, "leaderboard", CRAMMED, ""), language + " crammed");
         expectPhrasesStandClear(AdCard(stage, phrases, [] {}), language + " advertisement");
         for (const std::string& key : words.keys) {
-            expectPhrasesStandClear(Notice(stage, phrases, key), language + " notice " + key);
+            for (const Rectangle& place : NOTICE_PLACES) {
+                expectPhrasesStandClear(Notice(stage, phrases, key, place), language + " notice " + key);
+            }
         }
     }
 }
@@ -147,6 +156,27 @@ TEST_F(OverlaysTest, APhraseTooLongForOneLineIsBrokenInTwoRatherThanShrunkPastRe
     }
     phrases.setLanguage("de");
     EXPECT_EQ(phrases.lettered("load", Phrasebook::Lines::Two), nullptr) << "one word does not break";
+}
+
+TEST_F(OverlaysTest, TheShareSheetsReleaseTakesAwayOnlyItsOwnNotice) {
+    NoticeBoard& notices = platform().notices();
+    ClipboardShare sheet(platform());
+    const auto shown = [&](const std::string& word) {
+        const auto notice = shapeOf(*platform().assets().picture("service_en_" + word));
+        return std::ranges::count(shownShapes(stage), notice);
+    };
+    sheet.share("subject", "text");
+    ASSERT_EQ(shown("copied"), 1);
+    sheet.release();
+    EXPECT_EQ(shown("copied"), 0);
+
+    for (const char* other : {"save_failed", "link_failed"}) {
+        sheet.share("subject", "text");
+        notices.show(other);
+        sheet.release();
+        EXPECT_EQ(shown(other), 1) << other << " took the place of the share's notice, and stays";
+        notices.clear();
+    }
 }
 
 /// A piece of an overlay's lettering: a label, or a phrase of the phrasebook.

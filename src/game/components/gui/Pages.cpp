@@ -1,11 +1,14 @@
 #include "game/components/gui/Pages.h"
 
+#include "game/components/gui/NoticePlaces.h"
 #include "game/components/gui/base/PointerDrag.h"
 #include "game/components/gui/hud/Hud.h"
 #include "game/components/gui/menu/Menu.h"
 #include "game/components/gui/services/ServiceBridge.h"
 #include "game/components/logic/LogicComponent.h"
+#include "platform/Platform.h"
 #include "platform/script/Members.h"
+#include "platform/services/overlays/NoticeBoard.h"
 
 namespace pelvorn {
 
@@ -20,6 +23,8 @@ void Pages::enter(std::string_view page) {
     state_.guiDesiredState = page;
     onShowPage();
     state_.guiState = page;
+    NoticeBoard& notices = platform().notices();
+    notices.standIn(noticePlaceOn(page, notices.screen()));
 }
 
 void Pages::enterBasePage(std::string_view page) {
@@ -169,6 +174,8 @@ void Pages::showLevelFailed() {
     menu_.results.show();
     menu_.coins.jump();
     services_.getTopLeaderboard();
+    // The notice of a save that failed as the run ended came while the hero fell.
+    logic_.localSave.remindOfFailure();
 }
 
 void Pages::offerPigOrRateUs() {

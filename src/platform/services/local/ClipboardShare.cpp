@@ -9,15 +9,18 @@ namespace pelvorn {
 void ClipboardShare::share(const std::string& /*subject*/, const std::string& text) {
     try {
         platform_.host().setClipboard(text);
-        platform_.notices().show("copied");
+        notice_ = platform_.notices().show("copied");
     } catch (const std::exception& error) {
         trace("share failed: {}", error.what());
-        platform_.notices().show("no_clipboard");
+        notice_ = platform_.notices().show("no_clipboard");
     }
 }
 
 void ClipboardShare::release() {
-    platform_.notices().clear();
+    if (notice_) {
+        platform_.notices().withdraw(*notice_);
+        notice_.reset();
+    }
 }
 
 } // namespace pelvorn

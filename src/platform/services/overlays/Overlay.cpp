@@ -14,19 +14,26 @@ namespace {
 
 constexpr double DESIGN_WIDTH = 800;
 constexpr double DESIGN_HEIGHT = 480;
-constexpr double PLATE_EDGE = 7;
 /// Below this share of the size asked for, as with the game's own texts, a line is too small to read well.
 constexpr double SMALLEST_SHARE = 0.6;
 
+double designScaleOf(const Stage& stage) {
+    return std::min(stage.stageWidth() / DESIGN_WIDTH, stage.stageHeight() / DESIGN_HEIGHT);
+}
+
 } // namespace
 
-Overlay::Overlay(Stage& stage, const Phrasebook& phrases) : phrases_(phrases), mirrored_(phrases.rightToLeft()) {
-    const double stageWidth = stage.stageWidth();
-    const double stageHeight = stage.stageHeight();
-    const double scale = std::min(stageWidth / DESIGN_WIDTH, stageHeight / DESIGN_HEIGHT);
-    setPosition(stageWidth / 2, stageHeight / 2);
-    scaleX = scaleY = scale;
-    screen_ = {-x / scale, -y / scale, stageWidth / scale, stageHeight / scale};
+Rectangle Overlay::screenOf(const Stage& stage) {
+    const double scale = designScaleOf(stage);
+    const double width = stage.stageWidth() / scale;
+    const double height = stage.stageHeight() / scale;
+    return {-width / 2, -height / 2, width, height};
+}
+
+Overlay::Overlay(Stage& stage, const Phrasebook& phrases)
+    : phrases_(phrases), mirrored_(phrases.rightToLeft()), screen_(screenOf(stage)) {
+    setPosition(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0);
+    scaleX = scaleY = designScaleOf(stage);
     mouseEnabled = mouseChildren = false;
     figures_.scaleX = mirrored_ ? -1 : 1;
     addChild(figures_);

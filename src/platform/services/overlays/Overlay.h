@@ -24,6 +24,10 @@ inline constexpr std::uint32_t WHITE = 0xFFFFFF;
 /// around the stage's centre, and scaled so that 800 x 480 of them fit. Labels draw over figures. In a language that
 /// runs from the right, the whole layout is mirrored, though not the letters.
 class Overlay : public DisplayContainer {
+public:
+    /// The whole stage, in design points.
+    static Rectangle screenOf(const Stage& stage);
+
 protected:
     struct Lettering {
         double size;
@@ -33,6 +37,8 @@ protected:
     };
 
     static constexpr double CLOSE_RADIUS = 20;
+    /// How far a plate's darker lower edge shows below its face.
+    static constexpr double PLATE_EDGE = 7;
 
     Overlay(Stage& stage, const Phrasebook& phrases);
 
@@ -54,6 +60,8 @@ protected:
     /// Where a phrase may stand on a plate whose ends are round: clear of the ends, where the plate curves away, and of
     /// its top and bottom.
     static Rectangle insideRoundEnds(const Rectangle& face);
+    /// The layout's name for a place on the screen, which in a language that runs from the right lies mirrored.
+    Rectangle layoutOf(const Rectangle& onTheScreen) const { return placed(onTheScreen); }
 
 private:
     /// From the layout's side to the side that the language starts on.
