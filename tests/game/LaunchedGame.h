@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Main.h"
+#include "app/Main.h"
 #include "engine/core/GameEngine.h"
 #include "engine/core/base/GameObject.h"
 #include "game/components/logic/LogicComponent.h"

@@ -1,6 +1,6 @@
 #include "bench/Measurements.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "bench/BotRun.h"
 #include "bench/HeapInUse.h"
 #include "bench/PlainLoop.h"

@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "engine/console/GameConsole.h"
 #include "engine/core/GameEngine.h"
 #include "game/components/logic/LogicComponent.h"

@@ -1,5 +1,5 @@
-#include "DataFolder.h"
-#include "Options.h"
+#include "app/DataFolder.h"
+#include "app/Options.h"
 #include "drive/Driver.h"
 #include "drive/Scenario.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
-#include "Options.h"
+#include "app/Options.h"
 
-#include "ConfigFile.h"
+#include "app/ConfigFile.h"
 
 #include "platform/Log.h"
 #include "platform/Numbers.h"

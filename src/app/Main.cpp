@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 
 #include "game/MyGame.h"
 #include "game/Timing.h"

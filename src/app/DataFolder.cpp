@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "app/DataFolder.h"
 
 #include "platform/Log.h"
 #include "platform/stage/Utf8.h"
