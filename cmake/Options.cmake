@@ -32,13 +32,22 @@ find_package(GTest REQUIRED)
 
 include(GoogleTest)
 
-# pelvorn_test(NAME SOURCES... LIBRARIES...): one GoogleTest program, each of its cases a CTest test.
+# pelvorn_test(NAME SOURCES... LIBRARIES... [WITHOUT_LEAK_CHECK FILTER]): one GoogleTest program, each of its cases a
+# CTest test. With the sanitizers, the cases that the GoogleTest filter FILTER names, and the programs they start, run
+# without the leak checker.
 function(pelvorn_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "WITHOUT_LEAK_CHECK" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
     target_compile_options(${name} PRIVATE -O0) # Optimising the test macros takes longer than it saves.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    if(PELVORN_SANITIZE AND arg_WITHOUT_LEAK_CHECK)
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER "-${arg_WITHOUT_LEAK_CHECK}")
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER "${arg_WITHOUT_LEAK_CHECK}"
+            PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    else()
+        gtest_discover_tests(${name} ${discovery})
+    endif()
 endfunction()

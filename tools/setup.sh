@@ -45,10 +45,21 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# PELVORN_JOBS limits how many compilers, and how many tests, run at once; unset, the build takes ninja's own number
+# and the tests one for each processor.
+JOB_LIMIT=()
+if [[ -n ${PELVORN_JOBS-} ]]; then
+    if [[ ! $PELVORN_JOBS =~ ^[1-9][0-9]{0,3}$ ]]; then
+        echo "PELVORN_JOBS must be a number of jobs from 1 to 9999, not '$PELVORN_JOBS'" >&2
+        exit 2
+    fi
+    JOB_LIMIT=(--parallel "$PELVORN_JOBS")
+fi
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     [[ -f $ROOT/build/$preset/build.ninja ]] || cmake -S "$ROOT" --preset "$preset"
-    cmake --build "$ROOT/build/$preset" --target "${@:-all}"
+    cmake --build "$ROOT/build/$preset" "${JOB_LIMIT[@]}" --target "${@:-all}"
 }

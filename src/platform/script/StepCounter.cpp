@@ -4,14 +4,8 @@
 
 namespace pelvorn {
 
-namespace {
-
-constexpr std::int64_t STEPS_PER_INSTRUCTION = 1;
-
-} // namespace
-
 void StepCounter::pay() {
-    LuaRuntime::of(lua_).charge(lua_, steps_ / STEPS_PER_INSTRUCTION);
+    LuaRuntime::of(lua_).charge(lua_, steps_);
     steps_ = 0;
 }
 

@@ -7,7 +7,8 @@ struct lua_State;
 namespace pelvorn {
 
 /// The steps that a search in a text takes, charged to the script in batches so that counting them costs little.
-/// A step (one character tried against one item of a pattern) takes about as long as an instruction.
+/// A step (one character tried against one item of a pattern) takes about as long as an instruction, and is charged
+/// as one.
 class StepCounter {
 public:
     explicit StepCounter(lua_State* lua) : lua_(lua) {}

@@ -19,10 +19,11 @@ struct StereoFrame {
 /// As many channels as a WAVE file's channel mask names speakers.
 inline constexpr int MAX_CHANNELS = 18;
 
-/// The sample rates that sound devices play. Outside them a small file would stand for hours of sound, or for almost
-/// none.
-inline constexpr double LOWEST_RATE = 8000;
-inline constexpr double HIGHEST_RATE = 192000;
+/// The sample rates that sound files are written at, from old effects at 4,000 to studio recordings at 384,000; the
+/// mixer resamples any of them to `MIX_RATE`. Far below them a small file would stand for hours of sound; how long a
+/// clip may be is bounded where it is decoded.
+inline constexpr double LOWEST_RATE = 4000;
+inline constexpr double HIGHEST_RATE = 384000;
 
 inline bool isPlayableRate(double sampleRate) {
     return sampleRate >= LOWEST_RATE && sampleRate <= HIGHEST_RATE;

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -105,6 +107,29 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Two threads that keep the processor busy for as long as they live, as the sound device's thread and the graphics
+/// driver's do beside the game's own.
+class BusyThreads {
+public:
+    BusyThreads() {
+        for (std::atomic<double>& spent : spent_) {
+            threads_.emplace_back([&spent](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    spent = threadSeconds();
+                }
+            });
+        }
+    }
+
+    /// The processor time that they have spent together.
+    double seconds() const { return spent_[0] + spent_[1]; }
+
+private:
+    std::array<std::atomic<double>, 2> spent_{};
+    /// Stopped and joined before what they write to goes.
+    std::vector<std::jthread> threads_;
+};
+
 } // namespace
 
 TEST(LuaBridge, ReachesFieldsMethodsAndLists) {
@@ -199,13 +224,30 @@ TEST(LuaBridge, AScriptIsStoppedByTheProcessorTimeThatItTakesAlone) {
     ASSERT_GE(secondsSince(start), 4) << "the process was not stopped";
     EXPECT_TRUE(paused.success) << toValue(paused.values).toText();
 
-    // Comparing two long texts is one instruction, so a loop of them is stopped by the clock alone.
+    // Nor the time that the game's other threads spend meanwhile: here more processor time than a script may take,
+    // while a script that does next to nothing runs for longer than that.
+    const BusyThreads busy;
     start = std::chrono::steady_clock::now();
+    lua.setGlobal("idle", {bindFunction([&] {
+                      std::this_thread::sleep_for(50ms);
+                      return secondsSince(start) > 4 && busy.seconds() > 4;
+                  })});
+    // Each turn runs enough instructions for the limit to be looked at.
+    const auto waited =
+        lua.run("local turns = 0 while not idle() do for i = 1, 100 do turns = turns + 1 end end return turns", "test");
+    EXPECT_TRUE(waited.success) << toValue(waited.values).toText();
+    EXPECT_GT(busy.seconds(), 4);
+
+    // Comparing two long texts is one instruction, so a loop of them is stopped by the clock alone, and only once it
+    // has taken the whole of its time itself.
+    start = std::chrono::steady_clock::now();
+    const double ownStart = threadSeconds();
     const auto slow = lua.run("local a, b = ('a'):rep(1 << 22), ('a'):rep(1 << 22) .. '' "
                               "while true do local same = a == b end",
                               "test");
     EXPECT_FALSE(slow.success);
     EXPECT_THAT(toValue(slow.values).toText(), testing::HasSubstr("too long"));
+    EXPECT_GE(threadSeconds() - ownStart, 2.9) << "stopped by the time that other threads spent";
     EXPECT_LT(secondsSince(start), 20);
 }
 

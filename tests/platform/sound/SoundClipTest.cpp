@@ -41,12 +41,12 @@ TEST(SoundClip, AFileCutAnywhereIsRefusedOrPlaysWhatIsThere) {
     EXPECT_FALSE(SoundClip::fromEmbedded("noise", asBytes("OggS and nothing that follows is right")));
 }
 
-TEST(SoundClip, ARateThatNoSoundDevicePlaysIsRefusedWithALogLine) {
+TEST(SoundClip, ARateThatNoSoundFileHasIsRefusedWithALogLine) {
     const ByteView music = Assets().bytes("music_track01");
     ASSERT_FALSE(music.empty());
-    const std::vector<std::pair<std::uint32_t, bool>> rates{
-        {1, false},     {7999, false},   {8000, true},          {44100, true},
-        {192000, true}, {192001, false}, {4'000'000'000, false}};
+    const std::vector<std::pair<std::uint32_t, bool>> rates{{1, false},     {3999, false},   {4000, true},
+                                                            {5512, true},   {6000, true},    {44100, true},
+                                                            {384000, true}, {384001, false}, {4'000'000'000, false}};
     for (const auto& [rate, isTaken] : rates) {
         const CapturedLog log;
         const PcmFormat format{.sampleRate = static_cast<double>(rate), .channels = 1, .bitsPerSample = 8};
@@ -62,7 +62,7 @@ TEST(SoundClip, ARateThatNoSoundDevicePlaysIsRefusedWithALogLine) {
 }
 
 TEST(SoundClip, AClipTooLongToHoldDecodesToNothing) {
-    constexpr int RATE = 8000;
+    constexpr int RATE = 4000;
     constexpr int SECONDS = 301;
     const Sound clip = SoundClip::fromSamples("long", {RATE, 1, 8}, Bytes(std::size_t{RATE} * SECONDS));
     EXPECT_DOUBLE_EQ(clip->length(), SECONDS * 1000.0);
