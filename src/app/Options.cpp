@@ -188,26 +188,11 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     add("--push-project-number", deployment.GCM_PROJECT_NUMBER, "The sender of push notifications");
 }
 
-std::string fileFaultText(FileFault fault) {
-    switch (fault) {
-    case FileFault::Missing:
-        return "does not exist";
-    case FileFault::Folder:
-        return "is a folder";
-    case FileFault::NotRegular:
-        return "is not a regular file";
-    case FileFault::TooLarge:
-        return fmt::format("is larger than {} MB", MAX_CONFIG_BYTES / MEGABYTE);
-    default:
-        return "cannot be read";
-    }
-}
-
 std::string readConfigText(const std::string& path) {
     FileContent content = readRegularFile(path, MAX_CONFIG_BYTES);
     if (content.fault != FileFault::None) {
         // A file error is reported as it stands, without the name of the file appended once more.
-        throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, fileFaultText(content.fault)),
+        throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, faultText(content.fault, MAX_CONFIG_BYTES)),
                              CLI::ExitCodes::FileError);
     }
     return std::string(asText(content.bytes));
