@@ -99,6 +99,9 @@ std::optional<ConfigEntry> readSection(std::string_view text, int line) {
     if (name == ROOT_SECTION) {
         return std::nullopt;
     }
+    if (name.empty()) {
+        return faultyLine(line, "the line names no section");
+    }
     return faultyLine(line, fmt::format("there is no section named {}", name));
 }
 

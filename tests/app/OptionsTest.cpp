@@ -179,6 +179,7 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"config = other.conf", "config: This option is not allowed in a configuration file"},
         {"help", "help: This option is not allowed in a configuration file"},
         {"[extra]", "there is no section named extra"},
+        {"[ ]", "the line names no section"},
         // A NUL would cut the folder's name, and a message, short.
         {"data-dir = games/nul\0x"sv, "the line holds the control byte 0x00"},
         {"services = local\0"sv, "the line holds the control byte 0x00"},
