@@ -144,11 +144,24 @@ bool isAddressByte(char byte) {
     return static_cast<unsigned char>(byte) > ' ' && byte != DELETE;
 }
 
+/// What of an address's authority names the host: without the user before an @ and the port after a colon. An IPv6
+/// host stands in brackets, colons and all.
+std::string_view hostOf(std::string_view authority) {
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    if (authority.starts_with('[')) {
+        const auto closing = authority.find(']');
+        return closing == std::string_view::npos ? std::string_view() : authority.substr(0, closing + 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
+
 /// The link opener hands an https address on as it stands, so it must name a host and hold no blank.
 std::string httpsAddressFault(const std::string& text) {
     const std::string_view address = text;
     const auto rest = address.starts_with(HTTPS) ? address.substr(HTTPS.size()) : std::string_view();
-    const auto host = rest.substr(0, rest.find_first_of("/?#"));
+    const auto host = hostOf(rest.substr(0, rest.find_first_of("/?#")));
     if (host.empty() || !std::ranges::all_of(address, isAddressByte)) {
         return fmt::format("\"{}\" is not an https address such as https://example.org/pelvorn", text);
     }

@@ -80,7 +80,8 @@ TEST_F(OptionsTest, ABadOptionIsNamedInOneLine) {
         expectRejected({"--dpi", dpi}, "--dpi");
     }
     for (const char* address : {"http://example.org/pelvorn", "notaurl", "https://", "https:///pelvorn",
-                                "https://example.org/a b", "https://example.org/\x7f", "HTTPS://example.org"}) {
+                                "https://example.org/a b", "https://example.org/\x7f", "HTTPS://example.org",
+                                "https://@", "https://:443/pelvorn", "https://me@:443", "https://[/pelvorn"}) {
         expectRejected({"--store-address", address}, "--store-address");
         expectRejected({"--twitter-address", address}, "--twitter-address");
     }
@@ -119,16 +120,18 @@ TEST_F(OptionsTest, AFaultOfTheCommandLineIsNotBlamedOnTheConfigFile) {
 }
 
 TEST_F(OptionsTest, WhatTheGameCanUseIsTakenUpToItsLimits) {
-    ASSERT_EQ(read({"--size", "1280X720", "--dpi", "479.99", "--store-address", "https://example.org",
-                    "--facebook-address", "https://example.org:8443/a?b=c#d", "--support-email",
-                    "Help.Desk+pelvorn@mail-1.example.org", "--fullscreen=yes"}),
-              std::nullopt)
+    ASSERT_EQ(
+        read({"--size", "1280X720", "--dpi", "479.99", "--store-address", "https://example.org", "--facebook-address",
+              "https://example.org:8443/a?b=c#d", "--twitter-address", "https://me@[2001:db8::1]:8443/news",
+              "--support-email", "Help.Desk+pelvorn@mail-1.example.org", "--fullscreen=yes"}),
+        std::nullopt)
         << testing::PrintToString(warnings);
     EXPECT_EQ(settings.stageWidth, 1280);
     EXPECT_EQ(settings.stageHeight, 720);
     EXPECT_EQ(settings.dpi, 479.99);
     EXPECT_TRUE(settings.fullscreen);
     EXPECT_EQ(settings.deployment.supportEmail, "Help.Desk+pelvorn@mail-1.example.org");
+    EXPECT_EQ(settings.deployment.twitterAddress, "https://me@[2001:db8::1]:8443/news");
     ASSERT_EQ(read({"--dpi", "1", "--fullscreen=0"}), std::nullopt);
     EXPECT_EQ(settings.dpi, 1);
     EXPECT_FALSE(settings.fullscreen);
