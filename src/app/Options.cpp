@@ -211,8 +211,9 @@ std::string readConfigText(const std::string& path) {
     return std::string(asText(content.bytes));
 }
 
-/// Gives the option one value from the file, unless the command line already gave it one before the file. The results
-/// are cleared again, so that a later value on the command line is all that the option sees after it.
+/// Gives the option one value from the file, unless the command line already gave it one before the file: then the
+/// file's value is only judged, and the command line's put back. The results are cleared again, so that a later value
+/// on the command line is all that the option sees after it.
 void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
     if (!entry.fault.empty()) {
         throw std::runtime_error(entry.fault);
@@ -237,12 +238,15 @@ void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
         // The checks pass over an empty value, which on the command line stands for a flag that is set.
         throw CLI::ValidationError(option->get_name(), flagValueFault(entry.value));
     }
-    if (option->count() > 0) {
-        return;
-    }
+    const CLI::results_t given = option->results();
+    option->clear();
     option->add_result(entry.value);
     option->run_callback();
     option->clear();
+    // Taken at the end of the command line, after the file's value.
+    for (const std::string& result : given) {
+        option->add_result(result);
+    }
 }
 
 /// The file is opened once and read whole as soon as the option is read, so that nothing read later stands between.

@@ -215,10 +215,28 @@ TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
 }
 
 TEST_F(OptionsTest, TheCommandLineBeforeTheConfigFileGoesOverItToo) {
-    const auto config = configFile("size = 900x500\ndpi = 96\n");
-    ASSERT_EQ(read({"--size", "1000x600", "--config", config}), std::nullopt);
+    const auto config =
+        configFile("size = 900x500\ndpi = 96\nfullscreen = yes\nstore-address = https://example.org/a\n");
+    ASSERT_EQ(
+        read({"--size", "1000x600", "--fullscreen=no", "--store-address", "https://example.org/b", "--config", config}),
+        std::nullopt);
     EXPECT_EQ(settings.stageWidth, 1000);
     EXPECT_EQ(settings.dpi, 96);
+    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/b");
+}
+
+TEST_F(OptionsTest, AConfigLineThatTheCommandLineGoesOverIsJudgedAllTheSame) {
+    // Left alone, it would stop the game only once the command line no longer gives the option.
+    const auto config = configFile("dpi = 480\n");
+    expectComplaint(
+        {"--dpi", "96", "--config", config},
+        fmt::format("--dpi: \"480\" is not a number from 1 to below 480 (with --config {}, line 1)", config));
+    expectComplaint(
+        {"--fullscreen", "--config", configFile("fullscreen = maybe\n")},
+        fmt::format("--fullscreen: \"maybe\" is not true, false, yes, no, on, off, 1 or 0 (with --config {}, "
+                    "line 1)",
+                    config));
 }
 
 TEST_F(OptionsTest, TheConfigFileIsReadWhereItIsJudged) {
