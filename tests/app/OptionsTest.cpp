@@ -216,13 +216,14 @@ TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
 
 TEST_F(OptionsTest, TheCommandLineBeforeTheConfigFileGoesOverItToo) {
     const auto config =
-        configFile("size = 900x500\ndpi = 96\nfullscreen = yes\nstore-address = https://example.org/a\n");
-    ASSERT_EQ(
-        read({"--size", "1000x600", "--fullscreen=no", "--store-address", "https://example.org/b", "--config", config}),
-        std::nullopt);
+        configFile("size = 900x500\ndpi = 96\nfullscreen = yes\nverbose = no\nstore-address = https://example.org/a\n");
+    ASSERT_EQ(read({"--size", "1000x600", "--fullscreen=no", "--verbose", "--store-address", "https://example.org/b",
+                    "--config", config}),
+              std::nullopt);
     EXPECT_EQ(settings.stageWidth, 1000);
     EXPECT_EQ(settings.dpi, 96);
     EXPECT_FALSE(settings.fullscreen);
+    EXPECT_TRUE(settings.verbose);
     EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/b");
 }
 
