@@ -81,7 +81,9 @@ ConfigEntry readEntry(std::string_view text, int line) {
         name.remove_prefix(2);
     }
     entry.name = name;
-    if (equals != std::string_view::npos) {
+    if (equals == std::string_view::npos) {
+        entry.shape = ValueShape::None;
+    } else {
         readValue(trimmed(text.substr(equals + 1)), entry);
     }
     return entry;

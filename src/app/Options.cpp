@@ -228,6 +228,9 @@ void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
     if (!option->get_configurable()) {
         throw std::runtime_error(fmt::format("{}: This option is not allowed in a configuration file", entry.name));
     }
+    if (entry.shape == ValueShape::None && !isFlag(*option)) {
+        throw std::runtime_error(fmt::format("{} takes one value, and the line gives none", entry.name));
+    }
     if (entry.shape == ValueShape::List) {
         throw std::runtime_error(fmt::format("{} takes one value, not a list", entry.name));
     }

@@ -169,6 +169,9 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"services = \"none\" \"local\"", "services takes one value, and a value with blanks must be quoted"},
         {"colour = red", "there is no option named colour"},
         {"= 3", "the line names no option"},
+        // A bare name sets a flag; it gives another option no value, not the word "true".
+        {"data-dir", "data-dir takes one value, and the line gives none"},
+        {"dpi ; 120", "dpi takes one value, and the line gives none"},
         {"fullscreen = perhaps", "--fullscreen: \"perhaps\" is not true, false, yes, no, on, off, 1 or 0"},
         {"fullscreen =", "--fullscreen: \"\" is not true, false, yes, no, on, off, 1 or 0"},
         {"size = 10x10", "--size: \"10x10\" is not a landscape WxH from 800x480 up to 8192 wide"},
