@@ -81,7 +81,9 @@ ConfigEntry readEntry(std::string_view text, int line) {
         name.remove_prefix(2);
     }
     entry.name = name;
-    if (equals != std::string_view::npos) {
+    if (equals == std::string_view::npos) {
+        entry.shape = ValueShape::None;
+    } else {
         readValue(trimmed(text.substr(equals + 1)), entry);
     }
     return entry;
@@ -98,6 +100,9 @@ std::optional<ConfigEntry> readSection(std::string_view text, int line) {
     const auto name = trimmed(text.substr(1, text.size() - 2));
     if (name == ROOT_SECTION) {
         return std::nullopt;
+    }
+    if (name.empty()) {
+        return faultyLine(line, "the line names no section");
     }
     return faultyLine(line, fmt::format("there is no section named {}", name));
 }

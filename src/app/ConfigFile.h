@@ -8,6 +8,8 @@ namespace pelvorn {
 
 /// What a config line gives its option.
 enum class ValueShape {
+    /// A bare name, without an = at all, which only a flag can take.
+    None,
     One,
     /// In brackets, closed or not.
     List,
@@ -21,7 +23,7 @@ struct ConfigEntry {
     std::string name;
     /// Without its quotes. A bare name stands for a flag that is set: "true".
     std::string value;
-    /// No option takes anything but one value.
+    /// No option takes anything but one value, and only a flag takes none.
     ValueShape shape = ValueShape::One;
     /// Why the line is no option at all; empty for an option.
     std::string fault;

@@ -144,11 +144,24 @@ bool isAddressByte(char byte) {
     return static_cast<unsigned char>(byte) > ' ' && byte != DELETE;
 }
 
+/// What of an address's authority names the host: without the user before an @ and the port after a colon. An IPv6
+/// host stands in brackets, colons and all.
+std::string_view hostOf(std::string_view authority) {
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    if (authority.starts_with('[')) {
+        const auto closing = authority.find(']');
+        return closing == std::string_view::npos ? std::string_view() : authority.substr(0, closing + 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
+
 /// The link opener hands an https address on as it stands, so it must name a host and hold no blank.
 std::string httpsAddressFault(const std::string& text) {
     const std::string_view address = text;
     const auto rest = address.starts_with(HTTPS) ? address.substr(HTTPS.size()) : std::string_view();
-    const auto host = rest.substr(0, rest.find_first_of("/?#"));
+    const auto host = hostOf(rest.substr(0, rest.find_first_of("/?#")));
     if (host.empty() || !std::ranges::all_of(address, isAddressByte)) {
         return fmt::format("\"{}\" is not an https address such as https://example.org/pelvorn", text);
     }
@@ -188,33 +201,19 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     add("--push-project-number", deployment.GCM_PROJECT_NUMBER, "The sender of push notifications");
 }
 
-std::string fileFaultText(FileFault fault) {
-    switch (fault) {
-    case FileFault::Missing:
-        return "does not exist";
-    case FileFault::Folder:
-        return "is a folder";
-    case FileFault::NotRegular:
-        return "is not a regular file";
-    case FileFault::TooLarge:
-        return fmt::format("is larger than {} MB", MAX_CONFIG_BYTES / MEGABYTE);
-    default:
-        return "cannot be read";
-    }
-}
-
 std::string readConfigText(const std::string& path) {
     FileContent content = readRegularFile(path, MAX_CONFIG_BYTES);
     if (content.fault != FileFault::None) {
         // A file error is reported as it stands, without the name of the file appended once more.
-        throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, fileFaultText(content.fault)),
+        throw CLI::FileError(fmt::format("--config: \"{}\" {}", path, faultText(content.fault, MAX_CONFIG_BYTES)),
                              CLI::ExitCodes::FileError);
     }
     return std::string(asText(content.bytes));
 }
 
-/// Gives the option one value from the file, unless the command line already gave it one before the file. The results
-/// are cleared again, so that a later value on the command line is all that the option sees after it.
+/// Gives the option one value from the file, unless the command line already gave it one before the file: then the
+/// file's value is only judged, and the command line's put back. The results are cleared again, so that a later value
+/// on the command line is all that the option sees after it.
 void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
     if (!entry.fault.empty()) {
         throw std::runtime_error(entry.fault);
@@ -229,6 +228,9 @@ void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
     if (!option->get_configurable()) {
         throw std::runtime_error(fmt::format("{}: This option is not allowed in a configuration file", entry.name));
     }
+    if (entry.shape == ValueShape::None && !isFlag(*option)) {
+        throw std::runtime_error(fmt::format("{} takes one value, and the line gives none", entry.name));
+    }
     if (entry.shape == ValueShape::List) {
         throw std::runtime_error(fmt::format("{} takes one value, not a list", entry.name));
     }
@@ -239,12 +241,15 @@ void applyConfigEntry(CLI::App& app, const ConfigEntry& entry) {
         // The checks pass over an empty value, which on the command line stands for a flag that is set.
         throw CLI::ValidationError(option->get_name(), flagValueFault(entry.value));
     }
-    if (option->count() > 0) {
-        return;
-    }
+    const CLI::results_t given = option->results();
+    option->clear();
     option->add_result(entry.value);
     option->run_callback();
     option->clear();
+    // Taken at the end of the command line, after the file's value.
+    for (const std::string& result : given) {
+        option->add_result(result);
+    }
 }
 
 /// The file is opened once and read whole as soon as the option is read, so that nothing read later stands between.

@@ -80,7 +80,8 @@ TEST_F(OptionsTest, ABadOptionIsNamedInOneLine) {
         expectRejected({"--dpi", dpi}, "--dpi");
     }
     for (const char* address : {"http://example.org/pelvorn", "notaurl", "https://", "https:///pelvorn",
-                                "https://example.org/a b", "https://example.org/\x7f", "HTTPS://example.org"}) {
+                                "https://example.org/a b", "https://example.org/\x7f", "HTTPS://example.org",
+                                "https://@", "https://:443/pelvorn", "https://me@:443", "https://[/pelvorn"}) {
         expectRejected({"--store-address", address}, "--store-address");
         expectRejected({"--twitter-address", address}, "--twitter-address");
     }
@@ -119,16 +120,18 @@ TEST_F(OptionsTest, AFaultOfTheCommandLineIsNotBlamedOnTheConfigFile) {
 }
 
 TEST_F(OptionsTest, WhatTheGameCanUseIsTakenUpToItsLimits) {
-    ASSERT_EQ(read({"--size", "1280X720", "--dpi", "479.99", "--store-address", "https://example.org",
-                    "--facebook-address", "https://example.org:8443/a?b=c#d", "--support-email",
-                    "Help.Desk+pelvorn@mail-1.example.org", "--fullscreen=yes"}),
-              std::nullopt)
+    ASSERT_EQ(
+        read({"--size", "1280X720", "--dpi", "479.99", "--store-address", "https://example.org", "--facebook-address",
+              "https://example.org:8443/a?b=c#d", "--twitter-address", "https://me@[2001:db8::1]:8443/news",
+              "--support-email", "Help.Desk+pelvorn@mail-1.example.org", "--fullscreen=yes"}),
+        std::nullopt)
         << testing::PrintToString(warnings);
     EXPECT_EQ(settings.stageWidth, 1280);
     EXPECT_EQ(settings.stageHeight, 720);
     EXPECT_EQ(settings.dpi, 479.99);
     EXPECT_TRUE(settings.fullscreen);
     EXPECT_EQ(settings.deployment.supportEmail, "Help.Desk+pelvorn@mail-1.example.org");
+    EXPECT_EQ(settings.deployment.twitterAddress, "https://me@[2001:db8::1]:8443/news");
     ASSERT_EQ(read({"--dpi", "1", "--fullscreen=0"}), std::nullopt);
     EXPECT_EQ(settings.dpi, 1);
     EXPECT_FALSE(settings.fullscreen);
@@ -166,6 +169,9 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"services = \"none\" \"local\"", "services takes one value, and a value with blanks must be quoted"},
         {"colour = red", "there is no option named colour"},
         {"= 3", "the line names no option"},
+        // A bare name sets a flag; it gives another option no value, not the word "true".
+        {"data-dir", "data-dir takes one value, and the line gives none"},
+        {"dpi ; 120", "dpi takes one value, and the line gives none"},
         {"fullscreen = perhaps", "--fullscreen: \"perhaps\" is not true, false, yes, no, on, off, 1 or 0"},
         {"fullscreen =", "--fullscreen: \"\" is not true, false, yes, no, on, off, 1 or 0"},
         {"size = 10x10", "--size: \"10x10\" is not a landscape WxH from 800x480 up to 8192 wide"},
@@ -179,6 +185,7 @@ TEST_F(OptionsTest, AConfigLineThatNoOptionTakesIsNamedWithItsLineNumber) {
         {"config = other.conf", "config: This option is not allowed in a configuration file"},
         {"help", "help: This option is not allowed in a configuration file"},
         {"[extra]", "there is no section named extra"},
+        {"[ ]", "the line names no section"},
         // A NUL would cut the folder's name, and a message, short.
         {"data-dir = games/nul\0x"sv, "the line holds the control byte 0x00"},
         {"services = local\0"sv, "the line holds the control byte 0x00"},
@@ -211,10 +218,29 @@ TEST_F(OptionsTest, AConfigValueIsReadAsWritten) {
 }
 
 TEST_F(OptionsTest, TheCommandLineBeforeTheConfigFileGoesOverItToo) {
-    const auto config = configFile("size = 900x500\ndpi = 96\n");
-    ASSERT_EQ(read({"--size", "1000x600", "--config", config}), std::nullopt);
+    const auto config =
+        configFile("size = 900x500\ndpi = 96\nfullscreen = yes\nverbose = no\nstore-address = https://example.org/a\n");
+    ASSERT_EQ(read({"--size", "1000x600", "--fullscreen=no", "--verbose", "--store-address", "https://example.org/b",
+                    "--config", config}),
+              std::nullopt);
     EXPECT_EQ(settings.stageWidth, 1000);
     EXPECT_EQ(settings.dpi, 96);
+    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_TRUE(settings.verbose);
+    EXPECT_EQ(settings.deployment.storeAddress, "https://example.org/b");
+}
+
+TEST_F(OptionsTest, AConfigLineThatTheCommandLineGoesOverIsJudgedAllTheSame) {
+    // Left alone, it would stop the game only once the command line no longer gives the option.
+    const auto config = configFile("dpi = 480\n");
+    expectComplaint(
+        {"--dpi", "96", "--config", config},
+        fmt::format("--dpi: \"480\" is not a number from 1 to below 480 (with --config {}, line 1)", config));
+    expectComplaint(
+        {"--fullscreen", "--config", configFile("fullscreen = maybe\n")},
+        fmt::format("--fullscreen: \"maybe\" is not true, false, yes, no, on, off, 1 or 0 (with --config {}, "
+                    "line 1)",
+                    config));
 }
 
 TEST_F(OptionsTest, TheConfigFileIsReadWhereItIsJudged) {

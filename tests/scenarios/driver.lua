@@ -43,6 +43,24 @@ do -- A config file is read only when it is small and regular: a device or a pip
     end
 end
 
+do -- An archive that cannot be read would leave the scenario on the embedded one without a word.
+    device:write("notes.txt", "no archive")
+    local faults = {
+        [device:file("notes.txt")] = "is not a ZIP archive",
+        [device:file("empty.pak")] = "is not a ZIP archive",
+        ["/dev/zero"] = "is not a regular file",
+        [device:file("pipe")] = "is not a regular file",
+        [device.path] = "is a folder",
+        [device:file("missing.pak")] = "does not exist",
+    }
+    device:write("empty.pak", "")
+    for path, fault in pairs(faults) do
+        local code, output = drive("", {"--pak", path})
+        check.equal(code, 2, output)
+        check.equal(output, ('pelvorn: --pak: "%s" %s\n'):format(path, fault))
+    end
+end
+
 do -- What is not UTF-8 does not reach the terminal, nor does a control of the wider character set.
     local code, output = drive("", {"--size", "800x48\xff\u{9B}2J"})
     check.equal(code, 2, output)

@@ -3,6 +3,8 @@
 #include "drive/Driver.h"
 #include "drive/Scenario.h"
 #include "platform/Log.h"
+#include "platform/storage/ReadFile.h"
+#include "platform/storage/ZipReader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +14,18 @@ namespace pelvorn {
 
 namespace {
 
+/// The game reads the archive only once it has started, and passes over one that it cannot read, so it is judged here.
+std::string archiveFault(const std::string& path) {
+    FileContent content = readRegularFile(path, MAX_FILE_BYTES);
+    if (content.fault != FileFault::None) {
+        return fmt::format("\"{}\" {}", path, faultText(content.fault, MAX_FILE_BYTES));
+    }
+    if (!ZipReader::open(std::move(content.bytes))) {
+        return fmt::format("\"{}\" is not a ZIP archive", path);
+    }
+    return {};
+}
+
 /// `scenarioWords` receives how many words at the end of the command line belong to the scenario, its file included.
 void addDriverOptions(CLI::App& app, DriverOptions& options, std::size_t& scenarioWords) {
     constexpr const char* GROUP = "Driver";
@@ -19,7 +33,8 @@ void addDriverOptions(CLI::App& app, DriverOptions& options, std::size_t& scenar
     app.add_option("--seed", options.settings.seed, "Seeds all randomness (default 1)")->type_name("N")->group(GROUP);
     app.add_option("--now", options.now, "The wall clock at launch")->type_name("EPOCH_MS")->group(GROUP);
     app.add_option("--pak", options.settings.overridePak, "An archive that is searched before the embedded one")
-        ->check(CLI::ExistingFile)
+        ->type_name("FILE")
+        ->check(CLI::Validator(archiveFault, "", "archive"))
         ->group(GROUP);
     app.add_flag("--window", options.window, "Draw and present every frame in a real window")->group(GROUP);
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include <fmt/core.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +94,22 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t max
         return std::nullopt;
     }
     return std::move(content.bytes);
+}
+
+std::string faultText(FileFault fault, std::size_t maxBytes) {
+    constexpr int MEGABYTE_BITS = 20;
+    switch (fault) {
+    case FileFault::Missing:
+        return "does not exist";
+    case FileFault::Folder:
+        return "is a folder";
+    case FileFault::NotRegular:
+        return "is not a regular file";
+    case FileFault::TooLarge:
+        return fmt::format("is larger than {} MB", maxBytes >> MEGABYTE_BITS);
+    default:
+        return "cannot be read";
+    }
 }
 
 } // namespace pelvorn

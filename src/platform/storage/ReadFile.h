@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace pelvorn {
 
 /// Why a file was not read.
 enum class FileFault { None, Missing, Folder, NotRegular, TooLarge, Unreadable };
+
+/// The most that `readFile` reads unless told otherwise.
+inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
 
 /// The bytes of a regular file, or the fault that kept them back.
 struct FileContent {
@@ -22,6 +26,9 @@ struct FileContent {
 FileContent readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// The whole of a regular file; nothing when it is missing, cannot be read or is larger than `maxBytes`.
-std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = std::size_t{256} << 20);
+std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = MAX_FILE_BYTES);
+
+/// How a complaint goes on after the file's name, as "is not a regular file". `maxBytes` is in whole megabytes.
+std::string faultText(FileFault fault, std::size_t maxBytes);
 
 } // namespace pelvorn

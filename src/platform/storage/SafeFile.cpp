@@ -154,7 +154,10 @@ void SafeFile::replaceWith(std::string_view content) const {
     // No lock of its own: one process at a time writes in the folder (see the class).
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     try {
-        Descriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
+        // Whatever stands at the draft's name, such as one left by a crash, goes first, and the draft is a new file:
+        // a pipe there would be waited on for ever, and a link written through.
+        ::unlink(draft_.c_str());
+        Descriptor draft(draft_, O_WRONLY | O_CREAT | O_EXCL);
         draft.write(content);
         draft.sync();
         draft.close();

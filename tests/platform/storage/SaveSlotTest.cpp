@@ -1,14 +1,18 @@
 #include "platform/storage/SaveSlot.h"
 
+#include "platform/storage/OpenFile.h"
 #include "platform/storage/ReadFile.h"
 #include "support/TestPlatform.h"
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace pelvorn {
@@ -127,6 +131,32 @@ TEST_F(SaveSlotTest, AFullDiskLeavesTheOldSaveWhole) {
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot write")));
     EXPECT_EQ(savedCount(), 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "slot.json.tmp"));
+}
+
+TEST_F(SaveSlotTest, WhateverStandsWhereTheDraftGoesIsNeitherWaitedOnNorWrittenThrough) {
+    ASSERT_TRUE(save(1));
+    const auto draft = folder / "slot.json.tmp";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    auto saving = std::async(std::launch::async, [&] { return save(2); });
+    if (saving.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        // Lets the opening go, and takes what is written.
+        const OpenFile reader(open(draft.c_str(), O_RDONLY | O_NONBLOCK));
+        saving.wait();
+        ADD_FAILURE() << "the pipe was waited on";
+    }
+    EXPECT_TRUE(saving.get());
+    EXPECT_EQ(savedCount(), 2);
+
+    put("elsewhere", "not the game's");
+    for (const char* target : {"elsewhere", "nowhere"}) {
+        std::filesystem::create_symlink(folder / target, draft);
+        EXPECT_TRUE(save(3)) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "slot.json")) << target;
+    }
+    EXPECT_EQ(savedCount(), 3);
+    EXPECT_EQ(textOf("elsewhere"), "not the game's");
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 /// PELVORN_KILLS sets how often.
