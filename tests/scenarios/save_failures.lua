@@ -1,6 +1,6 @@
 -- A save that cannot be written, on a read-only folder or a full disk: the player is told as the hero falls, once until
--- a save succeeds again, and on each level-failed page that follows such a save; plays on; and the old save stays
--- whole.
+-- a save succeeds again, and on each level-failed page that follows such a save, also as an advertisement gives the
+-- page back; plays on; and the old save stays whole.
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
@@ -88,7 +88,36 @@ local function readPicture(folder, kind, frames)
     return file:read("a")
 end
 
-local visits = {}
+-- An advertisement after the page, the interstitial or the rewarded one, lies over the notice; the page that it gives
+-- back shows the notice again. The save's draft, taken by a folder, fails the save.
+local WATCHED = 3 * 60 -- frames, longer than a notice stands
+
+local function spoilTheDraft(device)
+    assert(os.execute(("mkdir '%s'"):format(device:file(SAVE .. ".tmp"))))
+end
+
+local function closeTheAd(what)
+    game.waitFor(function() return check.count(log(), "ON_INTERSTITIAL_OPEN") > 0 end, what)
+    step(WATCHED)
+    game.tapAt(logic().stageWidth / 2, logic().stageHeight / 2)
+    step(2)
+    check.that(not logic().gui.isLock, what .. " has gone")
+    check.contains(log(), NOTICE, "the page after " .. what)
+end
+
+local function afterAnAd(device)
+    game.waitForMenu()
+    game.startRun()
+    spoilTheDraft(device)
+    logic().adsTimeCount = logic().adsTime + 1
+    game.failRun()
+    closeTheAd("the interstitial")
+    game.button("rewarded")
+    closeTheAd("the rewarded ad")
+    check.equal(logic().coin, 35, "the reward, kept while the game runs")
+end
+
+local visits = {pageAfterAnAd = afterAnAd}
 for name, folder in pairs(folders) do
     visits[name] = function(device) playOn(device, folder) end
 end
@@ -110,6 +139,8 @@ do
     check.that(differs(119), "the notice two seconds later")
     check.that(not differs(120), "the page once the notice has gone")
 end
+
+launch.once("pageAfterAnAd")
 
 for name, folder in pairs(folders) do
     local device <close> = launch.device()

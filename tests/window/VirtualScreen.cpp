@@ -1,7 +1,9 @@
 #include "window/VirtualScreen.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -25,13 +27,37 @@ struct Connection {
     ~Connection() { XCloseDisplay(display); }
 };
 
+/// Whether the leak checker runs as this process ends: on unless the last of its options in the environment turns it
+/// off.
+[[maybe_unused]] bool leakCheckerRuns() {
+    constexpr std::string_view FLAG = "detect_leaks=";
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string_view text = options ? options : "";
+    const auto at = text.rfind(FLAG);
+    if (at == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view value = text.substr(at + FLAG.size());
+    return !(value.starts_with("0") || value.starts_with("false"));
+}
+
+/// The server, once a case that shows a window is known to run without the leak checker, whose tracer now and then
+/// crashes on the threads that the GL driver leaves running.
+std::vector<std::string> serverCommand(int width, int height, const std::filesystem::path& folder) {
+#ifdef __SANITIZE_ADDRESS__
+    if (leakCheckerRuns()) {
+        throw std::logic_error("a case that shows a window belongs in the list of tests/window/CMakeLists.txt");
+    }
+#endif
+    std::vector<std::string> command{"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height)};
+    command.insert(command.end(), {"-fbdir", folder.string(), "-nolisten", "tcp", "-nocursor", "-noreset"});
+    return command;
+}
+
 } // namespace
 
 VirtualScreen::VirtualScreen(int width, int height)
-    : width_(width), height_(height),
-      server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height), "-fbdir",
-               folder_.path(), "-nolisten", "tcp", "-nocursor", "-noreset"},
-              folder_.path() / "output") {
+    : width_(width), height_(height), server_(serverCommand(width, height, folder_.path()), folder_.path() / "output") {
     // Once it takes connections, the server prints the number that it found free on a line of its own.
     std::string display;
     eventually([&] {

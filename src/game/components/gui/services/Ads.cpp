@@ -101,6 +101,9 @@ void Ads::endAdRequest() {
     adPhase_ = AdPhase::Idle;
     adDeadline_.stop();
     link_.unlock();
+    // The ad lay over the page and over a notice that a failed save left on it; the page that it gives back is where
+    // the player looks next.
+    link_.logic().localSave.remindOfFailure();
 }
 
 } // namespace pelvorn
