@@ -1,12 +1,12 @@
 -- Notices on the platform's board, as the pages show them. A notice stands where it covers no counter, button or title
--- of the page under it, on every page that it can show on, at the sizes of a small phone, a tablet and a wide phone,
--- with the counters as wide as they grow.
+-- of the page under it, on every page that it can show on, at the sizes of a small phone, a tablet, a laptop and a wide
+-- phone, with the counters as wide as they grow.
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
 local menus = require "lib.menus"
 
-local SIZES = {"800x480", "1024x768", "2400x1080"}
+local SIZES = {"800x480", "1024x768", "1280x800", "2400x1080"}
 local LANGUAGES = {"de", "ar", "ja"}
 local SAVE = "PELVORN_SAVE000.json"
 -- Five digits on the menu's coin counter, and a record to beat with no pig due.

@@ -34,9 +34,7 @@ Rectangle between(double left, double right, double top, double height) {
     return {left + (right - left - width) / 2, top, width, height};
 }
 
-} // namespace
-
-Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen) {
+Rectangle placeOnPage(std::string_view page, const Rectangle& screen) {
     if (page == PageNames::GUI_STATE_INGAME) {
         // Right of the kill counter, in the sky above the lanes: the buttons on the right stand lower.
         return between(KILL_COUNTER + CLEARANCE, screen.right() - MARGIN, screen.y + HUD_TOP, HEIGHT);
@@ -46,6 +44,13 @@ Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen) {
     }
     return between(screen.x + BUTTON_COLUMN + CLEARANCE, screen.right() - COIN_COUNTER - CLEARANCE, screen.y + MARGIN,
                    HEIGHT);
+}
+
+} // namespace
+
+Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen, double pagePoint) {
+    const Rectangle onPage = Matrix().scale(1 / pagePoint, 1 / pagePoint).boundsOf(screen);
+    return Matrix().scale(pagePoint, pagePoint).boundsOf(placeOnPage(page, onPage));
 }
 
 } // namespace pelvorn
