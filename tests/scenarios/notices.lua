@@ -11,8 +11,8 @@ local LANGUAGES = {"de", "ar", "ja"}
 local SAVE = "PELVORN_SAVE000.json"
 -- Five digits on the menu's coin counter, and a record to beat with no pig due.
 local RECORD = game.saveText {coin = 99999, killRecord = 99, rateusTimeCount = 0, bonusCoinTimeCount = 4000000000000}
--- The HUD's kill counter with three digits between the signs of a new record.
-local KILLS = 999
+-- The HUD's kill counter with four digits between the signs of a new record: a good player's long run comes that far.
+local KILLS = 9999
 local SHOWN = {
     "^gui_atlas_btn_", "^gui_atlas_junegull_", "^gui_atlas_coin_", "^gui_atlas_speedline", "^gui_atlas_lang_",
     "^gui_atlas_tap_", "^gui_atlas_5stars", "^gui_atlas_shop_[^b]", "^gui_atlas_lock_", "^gui_atlas_bonus_", "^txt_",

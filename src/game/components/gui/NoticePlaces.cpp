@@ -15,9 +15,9 @@ constexpr double BUTTON_COLUMN = 128;
 constexpr double COIN_COUNTER = 389;
 /// Below the HUD's heat bar and coin counter, at the top, lies the sky.
 constexpr double HUD_TOP = 56;
-/// From the middle to either side of the HUD's kill counter with three digits between the signs of a new record, as
+/// From the middle to either side of the HUD's kill counter with four digits between the signs of a new record, as
 /// large as its pulse makes it.
-constexpr double KILL_COUNTER = 134;
+constexpr double KILL_COUNTER = 158;
 /// From the middle to either side of the language ring, with its widest name in any place.
 constexpr double RING = 150;
 /// The third place of the pause page's left column holds no button: the top of the gap below the middle.
