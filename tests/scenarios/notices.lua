@@ -1,18 +1,18 @@
 -- Notices on the platform's board, as the pages show them. A notice stands where it covers no counter, button or title
--- of the page under it, on every page that it can show on, at the sizes of a small phone, a tablet and a wide phone,
--- with the counters as wide as they grow.
+-- of the page under it, on every page that it can show on, at the sizes of a small phone, a tablet, a laptop and a wide
+-- phone, with the counters as wide as they grow.
 local check = require "lib.check"
 local game = require "lib.game"
 local launch = require "lib.launch"
 local menus = require "lib.menus"
 
-local SIZES = {"800x480", "1024x768", "2400x1080"}
+local SIZES = {"800x480", "1024x768", "1280x800", "2400x1080"}
 local LANGUAGES = {"de", "ar", "ja"}
 local SAVE = "PELVORN_SAVE000.json"
 -- Five digits on the menu's coin counter, and a record to beat with no pig due.
 local RECORD = game.saveText {coin = 99999, killRecord = 99, rateusTimeCount = 0, bonusCoinTimeCount = 4000000000000}
--- The HUD's kill counter with three digits between the signs of a new record.
-local KILLS = 999
+-- The HUD's kill counter with four digits between the signs of a new record: a good player's long run comes that far.
+local KILLS = 9999
 local SHOWN = {
     "^gui_atlas_btn_", "^gui_atlas_junegull_", "^gui_atlas_coin_", "^gui_atlas_speedline", "^gui_atlas_lang_",
     "^gui_atlas_tap_", "^gui_atlas_5stars", "^gui_atlas_shop_[^b]", "^gui_atlas_lock_", "^gui_atlas_bonus_", "^txt_",

@@ -16,9 +16,9 @@ OpenFile::~OpenFile() {
     close();
 }
 
-void OpenFile::close() const {
+void OpenFile::close() {
     if (isOpen()) {
-        ::close(descriptor_);
+        ::close(std::exchange(descriptor_, -1));
     }
 }
 

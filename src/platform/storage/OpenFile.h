@@ -19,7 +19,8 @@ public:
     int release() { return std::exchange(descriptor_, -1); }
 
 private:
-    void close() const;
+    /// Closes its descriptor, if any, and owns nothing after.
+    void close();
 
     int descriptor_;
 };

@@ -15,9 +15,9 @@ constexpr double BUTTON_COLUMN = 128;
 constexpr double COIN_COUNTER = 389;
 /// Below the HUD's heat bar and coin counter, at the top, lies the sky.
 constexpr double HUD_TOP = 56;
-/// From the middle to either side of the HUD's kill counter with three digits between the signs of a new record, as
+/// From the middle to either side of the HUD's kill counter with four digits between the signs of a new record, as
 /// large as its pulse makes it.
-constexpr double KILL_COUNTER = 134;
+constexpr double KILL_COUNTER = 158;
 /// From the middle to either side of the language ring, with its widest name in any place.
 constexpr double RING = 150;
 /// The third place of the pause page's left column holds no button: the top of the gap below the middle.
@@ -34,9 +34,7 @@ Rectangle between(double left, double right, double top, double height) {
     return {left + (right - left - width) / 2, top, width, height};
 }
 
-} // namespace
-
-Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen) {
+Rectangle placeOnPage(std::string_view page, const Rectangle& screen) {
     if (page == PageNames::GUI_STATE_INGAME) {
         // Right of the kill counter, in the sky above the lanes: the buttons on the right stand lower.
         return between(KILL_COUNTER + CLEARANCE, screen.right() - MARGIN, screen.y + HUD_TOP, HEIGHT);
@@ -46,6 +44,13 @@ Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen) {
     }
     return between(screen.x + BUTTON_COLUMN + CLEARANCE, screen.right() - COIN_COUNTER - CLEARANCE, screen.y + MARGIN,
                    HEIGHT);
+}
+
+} // namespace
+
+Rectangle noticePlaceOn(std::string_view page, const Rectangle& screen, double pagePoint) {
+    const Rectangle onPage = Matrix().scale(1 / pagePoint, 1 / pagePoint).boundsOf(screen);
+    return Matrix().scale(pagePoint, pagePoint).boundsOf(placeOnPage(page, onPage));
 }
 
 } // namespace pelvorn

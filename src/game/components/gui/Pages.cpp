@@ -24,7 +24,7 @@ void Pages::enter(std::string_view page) {
     onShowPage();
     state_.guiState = page;
     NoticeBoard& notices = platform().notices();
-    notices.standIn(noticePlaceOn(page, notices.screen()));
+    notices.standIn(noticePlaceOn(page, notices.screen(), logic_.designScale() / notices.scale()));
 }
 
 void Pages::enterBasePage(std::string_view page) {

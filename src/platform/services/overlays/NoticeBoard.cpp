@@ -39,6 +39,10 @@ Rectangle NoticeBoard::screen() const {
     return Overlay::screenOf(platform_.stage());
 }
 
+double NoticeBoard::scale() const {
+    return Overlay::scaleOf(platform_.stage());
+}
+
 void NoticeBoard::standIn(const Rectangle& place) {
     place_ = place;
     if (shown_) {

@@ -27,6 +27,8 @@ public:
     /// The whole stage, in the design points that a place is given in: around the stage's centre, scaled so that
     /// 800 x 480 of them fit.
     Rectangle screen() const;
+    /// Stage pixels per point of the `screen`.
+    double scale() const;
     /// Where notices stand from now on, the one on the board included: a place that covers nothing of the page under
     /// it. Until a place is given, at the top of the stage in the middle.
     void standIn(const Rectangle& place);

@@ -17,14 +17,14 @@ constexpr double DESIGN_HEIGHT = 480;
 /// Below this share of the size asked for, as with the game's own texts, a line is too small to read well.
 constexpr double SMALLEST_SHARE = 0.6;
 
-double designScaleOf(const Stage& stage) {
+} // namespace
+
+double Overlay::scaleOf(const Stage& stage) {
     return std::min(stage.stageWidth() / DESIGN_WIDTH, stage.stageHeight() / DESIGN_HEIGHT);
 }
 
-} // namespace
-
 Rectangle Overlay::screenOf(const Stage& stage) {
-    const double scale = designScaleOf(stage);
+    const double scale = scaleOf(stage);
     const double width = stage.stageWidth() / scale;
     const double height = stage.stageHeight() / scale;
     return {-width / 2, -height / 2, width, height};
@@ -33,7 +33,7 @@ Rectangle Overlay::screenOf(const Stage& stage) {
 Overlay::Overlay(Stage& stage, const Phrasebook& phrases)
     : phrases_(phrases), mirrored_(phrases.rightToLeft()), screen_(screenOf(stage)) {
     setPosition(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0);
-    scaleX = scaleY = designScaleOf(stage);
+    scaleX = scaleY = scaleOf(stage);
     mouseEnabled = mouseChildren = false;
     figures_.scaleX = mirrored_ ? -1 : 1;
     addChild(figures_);

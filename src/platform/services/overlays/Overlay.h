@@ -27,6 +27,8 @@ class Overlay : public DisplayContainer {
 public:
     /// The whole stage, in design points.
     static Rectangle screenOf(const Stage& stage);
+    /// Stage pixels per design point.
+    static double scaleOf(const Stage& stage);
 
 protected:
     struct Lettering {
