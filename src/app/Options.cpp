@@ -25,8 +25,7 @@ constexpr double MIN_DPI = 1;
 /// The up zone lies above the line an inch over the stage's lower edge (at most two thirds down): an inch as high as
 /// the lowest stage would leave it nothing. The other zones keep their share of the stage at any dpi.
 constexpr double DPI_LIMIT = MIN_HEIGHT;
-constexpr std::uintmax_t MEGABYTE = std::uintmax_t{1} << 20;
-constexpr std::uintmax_t MAX_CONFIG_BYTES = 1 * MEGABYTE;
+constexpr std::size_t MAX_CONFIG_BYTES = 1 * MEGABYTE;
 static_assert(MAX_CONFIG_BYTES % MEGABYTE == 0, "the complaint names the limit in whole megabytes");
 constexpr std::string_view HTTPS = "https://";
 /// What may stand on either side of the @ of a mail link's address without an escape, which the link does not make.

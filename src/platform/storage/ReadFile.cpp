@@ -97,7 +97,6 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t max
 }
 
 std::string faultText(FileFault fault, std::size_t maxBytes) {
-    constexpr int MEGABYTE_BITS = 20;
     switch (fault) {
     case FileFault::Missing:
         return "does not exist";
@@ -106,7 +105,7 @@ std::string faultText(FileFault fault, std::size_t maxBytes) {
     case FileFault::NotRegular:
         return "is not a regular file";
     case FileFault::TooLarge:
-        return fmt::format("is larger than {} MB", maxBytes >> MEGABYTE_BITS);
+        return fmt::format("is larger than {} MB", maxBytes / MEGABYTE);
     default:
         return "cannot be read";
     }

@@ -11,8 +11,9 @@ namespace pelvorn {
 /// Why a file was not read.
 enum class FileFault { None, Missing, Folder, NotRegular, TooLarge, Unreadable };
 
+inline constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
 /// The most that `readFile` reads unless told otherwise.
-inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
+inline constexpr std::size_t MAX_FILE_BYTES = 256 * MEGABYTE;
 
 /// The bytes of a regular file, or the fault that kept them back.
 struct FileContent {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* LEADERBOARD_NAME = "Leaderboard";
 constexpr const char* PLAYER_NAME = "You";
-constexpr double MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000;
 
 Player localPlayer() {
     return {"local", PLAYER_NAME, "", ""};
@@ -25,7 +24,7 @@ Player localPlayer() {
 double millisecondsOf(GameServices::TimeSpan span) {
     switch (span) {
     case GameServices::TimeSpan::Daily:
-        return MILLISECONDS_PER_DAY;
+        return ScoreStore::MILLISECONDS_PER_DAY;
     case GameServices::TimeSpan::Weekly:
         return ScoreStore::LONGEST_SPAN;
     case GameServices::TimeSpan::AllTime:

@@ -18,8 +18,9 @@ public:
     /// Each entry is the player's best since its time, so that a shorter span finds his best within it too: the
     /// best of all first, and each further entry lower and later than the one before, or as high and later.
     using Board = std::vector<Entry>;
+    static constexpr double MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000;
     /// Milliseconds in the longest time span, a week.
-    static constexpr double LONGEST_SPAN = 7 * 24 * 3600e3;
+    static constexpr double LONGEST_SPAN = 7 * MILLISECONDS_PER_DAY;
 
     explicit ScoreStore(std::filesystem::path path) : file_(std::move(path)) {}
 
