@@ -4,14 +4,14 @@ BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev liblua5.4-dev libzip-dev libpugixml-dev nlohmann-json3-dev
     libpng-dev libvorbis-dev libbox2d-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev
-    librsvg2-dev libpango1.0-dev fontconfig fonts-noto-core fonts-noto-cjk xdg-utils
+    librsvg2-dev libpango1.0-dev fontconfig fonts-noto-core fonts-noto-cjk xdg-utils libx11-dev
 )
 CHECK_PACKAGES=(clang-format xvfb xdotool xauth x11-apps sox)
 
 # The same libraries as pkg-config knows them, for systems without apt.
 LIBRARIES=(
     sdl2 SDL2_ttf lua5.4-c++ libzip pugixml nlohmann_json libpng vorbisfile vorbisenc CLI11 fmt
-    gtest gmock librsvg-2.0 pangocairo
+    gtest gmock librsvg-2.0 pangocairo x11
 )
 
 name_missing_libraries() {
